@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Hexodus: set up a Debian machine, build, and either play or run every test.
+#
+#   bash scripts/hexodus.sh play     install what is missing, build, start the game
+#   bash scripts/hexodus.sh test     install what is missing, build, run all tests
+#                                    (plain build, then AddressSanitizer + UBSan,
+#                                    then a headless smoke run of the game)
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+mode="${1:-play}"
+shift || true
+jobs="$(nproc 2>/dev/null || echo 4)"
+
+packages=(
+    build-essential cmake ninja-build pkg-config
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+    nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
+    fonts-dejavu-core fonts-vlgothic
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "hexodus: installing ${missing[*]}"
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+            return
+        fi
+        echo "hexodus: these Debian packages are missing and this is not root. Run as root:" >&2
+        echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {   # dir, build type, sanitize (ON/OFF)
+    cmake -S "$here" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$2" -DHEXODUS_SANITIZE="$3" >/dev/null
+    cmake --build "$1" -j "$jobs"
+}
+
+headless_env() {
+    export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+    export XDG_DATA_HOME="${1}/xdg-data"
+}
+
+smoke_run() {   # build dir
+    local shot="$1/smoke.png"
+    rm -f "$shot"
+    "$1/hexodus" --screenshot "$shot" --frames 300
+    [ -s "$shot" ] || { echo "hexodus: smoke run wrote no screenshot" >&2; exit 1; }
+    "$1/hexodus" --check-screenshot "$shot"
+}
+
+install_missing
+case "$mode" in
+    play)
+        configure_and_build "$here/build/release" Release OFF
+        exec "$here/build/release/hexodus" "$@"
+        ;;
+    test)
+        start=$(date +%s)
+        configure_and_build "$here/build/test" RelWithDebInfo OFF
+        headless_env "$here/build/test"
+        ctest --test-dir "$here/build/test" -j "$jobs" --output-on-failure
+        smoke_run "$here/build/test"
+
+        configure_and_build "$here/build/asan" Debug ON
+        headless_env "$here/build/asan"
+        export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+        ctest --test-dir "$here/build/asan" -j "$jobs" --output-on-failure
+        smoke_run "$here/build/asan"
+        echo "hexodus: all tests passed in $(( $(date +%s) - start )) s"
+        ;;
+    *)
+        echo "usage: bash scripts/hexodus.sh play|test" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,2 @@
+// Hexodus entry point.
+int main() { return 0; }
