@@ -64,7 +64,8 @@ JsonResult ParseJson(std::string_view text, nlohmann::json& out)
     if (out.is_discarded()) {
         // Parse again with exceptions to learn where it failed; the message is for the log.
         try {
-            (void)nlohmann::json::parse(text.begin(), text.end());
+            nlohmann::json probe = nlohmann::json::parse(text.begin(), text.end());
+            (void)probe;
         } catch (const nlohmann::json::parse_error& e) {
             out = nullptr;
             return {false, e.what()};
