@@ -1,0 +1,74 @@
+#pragma once
+// Base of everything attached to a UiNode: images, texts, buttons, layouts and the game's
+// own widget behaviours. A component is owned by its node and lives as long as it.
+//
+// Life cycle: OnEnable runs when the component becomes active and enabled (its node is
+// active in the hierarchy and the component is enabled), OnDisable when that ends. Update
+// and LateUpdate run once a frame while active and enabled; LateUpdate after every
+// Update of that frame.
+
+#include "platform/UiTypes.h"
+
+#include <optional>
+#include <string_view>
+
+class UiNode;
+class UiSystem;
+struct UiDrawContext;
+class UiDrawList;
+
+class UiComponent {
+public:
+    virtual ~UiComponent() = default;
+    UiComponent() = default;
+    UiComponent(const UiComponent&) = delete;
+    UiComponent& operator=(const UiComponent&) = delete;
+
+    // The node it is attached to; valid from attachment on.
+    UiNode& Node() const { return *node; }
+    // The event system of the node's canvas, or null for a node outside any canvas.
+    UiSystem* System() const;
+
+    bool IsEnabled() const { return enabled; }
+    // Enables or disables the component alone; runs OnEnable/OnDisable when that changes
+    // whether it is active.
+    void SetEnabled(bool value);
+    // Enabled and its node active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Pointer events: the event system looks up the node hierarchy for the first node with
+    // a component that handles the kind, then calls every such component of that node.
+    virtual bool Handles(UiEventKind) const { return false; }
+    virtual void OnPointerEvent(const UiPointerEvent&) {}
+
+    // Focus: a component that wants the keyboard takes it when pressed.
+    virtual bool WantsFocus() const { return false; }
+    virtual void OnFocusGained() {}
+    virtual void OnFocusLost() {}
+    virtual void OnText(std::string_view) {}
+    virtual void OnKey(UiKey) {}
+
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Update(float /*deltaSeconds*/) {}
+    virtual void LateUpdate(float /*deltaSeconds*/) {}
+
+    // Drawing and hit testing. Raycast targets are hit inside their node's rectangle.
+    virtual bool IsRaycastTarget() const { return false; }
+    virtual void Draw(UiDrawContext&) const {}
+
+    // Layout, run by UiNode::LayoutNow over a subtree, parents first: BeforeChildrenLayout
+    // runs before the node's children are laid out (a list stretches its children across
+    // itself), AfterChildrenLayout after (a list places its children, a size fitter sizes
+    // its node, a scroll view places its content). PreferredSize is the size this
+    // component would like its node to have (canvas units), if it has an opinion.
+    virtual std::optional<Vec2> PreferredSize() const { return std::nullopt; }
+    virtual void BeforeChildrenLayout() {}
+    virtual void AfterChildrenLayout() {}
+
+private:
+    friend class UiNode;
+    UiNode* node = nullptr;
+    bool enabled = true;
+    bool wasActive = false;   // last state told through OnEnable/OnDisable
+};

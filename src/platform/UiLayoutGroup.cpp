@@ -1,0 +1,149 @@
+#include "platform/UiLayoutGroup.h"
+
+#include "platform/UiNode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+bool TakesPart(const UiNode& child)
+{
+    if (!child.IsActiveSelf()) return false;
+    const auto* element = child.Get<UiLayoutElement>();
+    return !(element && element->IsEnabled() && element->ignoreLayout);
+}
+
+std::vector<UiNode*> LaidOutChildren(const UiNode& node)
+{
+    std::vector<UiNode*> list;
+    for (int i = 0; i < node.ChildCount(); ++i)
+        if (TakesPart(*node.Child(i))) list.push_back(node.Child(i));
+    return list;
+}
+
+// The child's size along the line: preferred when asked and known, else its own.
+Vec2 ChildSize(const UiNode& child, bool preferredAlong, bool horizontal)
+{
+    Vec2 size = child.Size();
+    if (!preferredAlong) return size;
+    std::optional<Vec2> pref = child.PreferredSize();
+    if (const auto* e = child.Get<UiLayoutElement>(); e && e->IsEnabled()) {
+        Vec2 p = pref.value_or(size);
+        if (e->preferredWidth >= 0) p.x = e->preferredWidth;
+        if (e->preferredHeight >= 0) p.y = e->preferredHeight;
+        pref = p;
+    }
+    if (pref) {
+        if (horizontal)
+            size.x = pref->x;
+        else
+            size.y = pref->y;
+    }
+    return size;
+}
+
+// Places `child` with its top-left corner `topLeft` (measured right and down from the
+// parent's top-left corner) and the given size.
+void PlaceTopLeft(UiNode& child, Vec2 topLeft, Vec2 size)
+{
+    child.anchorMin = child.anchorMax = {0.0f, 1.0f};
+    child.sizeDelta = size;
+    child.SetAnchoredPosition({topLeft.x + child.pivot.x * size.x, -(topLeft.y + (1.0f - child.pivot.y) * size.y)});
+}
+
+} // namespace
+
+int UiLayoutGroup::GridColumns(int childCount) const
+{
+    if (constraintCount > 0) return constraintCount;
+    const float inner = Node().Size().x - paddingLeft - paddingRight;
+    const int fit = static_cast<int>(std::floor((inner + spacing.x) / std::max(1.0f, cellSize.x + spacing.x)));
+    return std::max(1, std::min(fit, std::max(1, childCount)));
+}
+
+std::optional<Vec2> UiLayoutGroup::PreferredSize() const
+{
+    const auto list = LaidOutChildren(Node());
+    const float n = static_cast<float>(list.size());
+    const float padW = paddingLeft + paddingRight;
+    const float padH = paddingTop + paddingBottom;
+    if (kind == Kind::grid) {
+        const int cols = GridColumns(static_cast<int>(list.size()));
+        const int rows = list.empty() ? 0 : (static_cast<int>(list.size()) + cols - 1) / cols;
+        const int shownCols = std::min(cols, static_cast<int>(list.size()));
+        return Vec2{padW + shownCols * cellSize.x + std::max(0, shownCols - 1) * spacing.x,
+                    padH + rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
+    }
+    const bool horizontal = kind == Kind::horizontal;
+    float along = 0.0f, across = 0.0f;
+    for (const UiNode* c : list) {
+        const Vec2 s = ChildSize(*c, preferredAlong, horizontal);
+        along += horizontal ? s.x : s.y;
+        across = std::max(across, horizontal ? s.y : s.x);
+    }
+    if (n > 1) along += (n - 1) * (horizontal ? spacing.x : spacing.y);
+    return horizontal ? Vec2{padW + along, padH + across} : Vec2{padW + across, padH + along};
+}
+
+void UiLayoutGroup::BeforeChildrenLayout()
+{
+    if (kind == Kind::grid || !stretchAcross) return;
+    const Vec2 size = Node().Size();
+    const bool horizontal = kind == Kind::horizontal;
+    for (UiNode* c : LaidOutChildren(Node())) {
+        c->anchorMin = c->anchorMax = {0.0f, 1.0f};
+        if (horizontal)
+            c->sizeDelta.y = size.y - paddingTop - paddingBottom;
+        else
+            c->sizeDelta.x = size.x - paddingLeft - paddingRight;
+    }
+}
+
+void UiLayoutGroup::AfterChildrenLayout()
+{
+    const auto list = LaidOutChildren(Node());
+    if (list.empty()) return;
+    const Vec2 size = Node().Size();
+    const Vec2 inner{size.x - paddingLeft - paddingRight, size.y - paddingTop - paddingBottom};
+    const Vec2 pref = *PreferredSize();
+    const Vec2 block{pref.x - paddingLeft - paddingRight, pref.y - paddingTop - paddingBottom};
+    // Offsets of the whole block inside the inner rectangle, measured right and down.
+    const float ax = AlignX(childAlignment);
+    const float ay = 1.0f - AlignY(childAlignment);
+    const Vec2 start{paddingLeft + (inner.x - block.x) * ax, paddingTop + (inner.y - block.y) * ay};
+
+    if (kind == Kind::grid) {
+        const int cols = GridColumns(static_cast<int>(list.size()));
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const int col = static_cast<int>(i) % cols;
+            const int row = static_cast<int>(i) / cols;
+            PlaceTopLeft(*list[i], {start.x + col * (cellSize.x + spacing.x), start.y + row * (cellSize.y + spacing.y)},
+                         cellSize);
+        }
+        return;
+    }
+    const bool horizontal = kind == Kind::horizontal;
+    float cursor = 0.0f;
+    for (UiNode* c : list) {
+        const Vec2 s = ChildSize(*c, preferredAlong, horizontal);
+        if (horizontal) {
+            const float y = start.y + (block.y - s.y) * ay;
+            PlaceTopLeft(*c, {start.x + cursor, y}, s);
+            cursor += s.x + spacing.x;
+        } else {
+            const float x = start.x + (block.x - s.x) * ax;
+            PlaceTopLeft(*c, {x, start.y + cursor}, s);
+            cursor += s.y + spacing.y;
+        }
+    }
+}
+
+void UiSizeFitter::AfterChildrenLayout()
+{
+    const std::optional<Vec2> pref = Node().PreferredSize();
+    if (!pref) return;
+    const Vec2 now = Node().Size();
+    Node().SetSize({fitWidth ? pref->x : now.x, fitHeight ? pref->y : now.y});
+}

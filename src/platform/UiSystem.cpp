@@ -1,0 +1,389 @@
+#include "platform/UiSystem.h"
+
+#include "platform/UiDrawContext.h"
+#include "platform/UiRectMask.h"
+
+#include <algorithm>
+#include <cmath>
+
+// UiSystem
+//   PointerMoved      RefreshHover, UpdateDrags
+//   ButtonDown/Up     focus, down, up, click, drop, endDrag
+//   Update            LayoutAll, RefreshHover, Update, LateUpdate, graveyard
+//   BuildDrawList     LayoutAll, DrawNode per canvas
+//   Raycast           WalkHits per canvas, top canvas first
+
+namespace {
+
+bool NodeHandles(const UiNode& node, UiEventKind kind)
+{
+    for (const auto& c : node.Components())
+        if (c->IsActiveAndEnabled() && c->Handles(kind)) return true;
+    return false;
+}
+
+// The first node from `start` up to its root with an active component that handles `kind`.
+UiNode* FindHandler(UiNode* start, UiEventKind kind)
+{
+    for (UiNode* n = start; n; n = n->Parent())
+        if (NodeHandles(*n, kind)) return n;
+    return nullptr;
+}
+
+void Send(UiNode* node, const UiPointerEvent& event)
+{
+    if (!node) return;
+    // Handlers may add components to this node: call the ones there now.
+    std::vector<UiComponent*> receivers;
+    for (const auto& c : node->Components())
+        if (c->IsActiveAndEnabled() && c->Handles(event.kind)) receivers.push_back(c.get());
+    for (UiComponent* c : receivers)
+        if (c->IsActiveAndEnabled()) c->OnPointerEvent(event);
+}
+
+bool HasActiveMask(const UiNode& node)
+{
+    const auto* mask = node.Get<UiRectMask>();
+    return mask && mask->IsActiveAndEnabled();
+}
+
+bool IsRaycastTarget(const UiNode& node)
+{
+    for (const auto& c : node.Components())
+        if (c->IsActiveAndEnabled() && c->IsRaycastTarget()) return true;
+    return false;
+}
+
+Rect ScreenBounds(const UiNode& node, const UiAffine& localToScreen)
+{
+    const Rect r = node.LocalRect();
+    const Vec2 corners[4] = {localToScreen.Apply({r.x, r.y}), localToScreen.Apply({r.x + r.w, r.y}),
+                             localToScreen.Apply({r.x, r.y + r.h}), localToScreen.Apply({r.x + r.w, r.y + r.h})};
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(Rect a, Rect b)
+{
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+UiAffine ChildMap(const UiNode& node, const UiAffine& parentMap)
+{
+    return node.Parent() ? parentMap * node.LocalToParent() : parentMap;
+}
+
+// Depth-first in drawing order: the last hit found is the topmost.
+void WalkHits(UiNode& node, const UiAffine& parentMap, bool clipped, Rect clip, Vec2 point, UiNode*& hit)
+{
+    if (!node.IsActiveSelf()) return;
+    const UiAffine map = ChildMap(node, parentMap);
+    if ((!clipped || clip.Contains(point)) && IsRaycastTarget(node)) {
+        if (node.LocalRect().Contains(map.Inverse().Apply(point))) hit = &node;
+    }
+    if (HasActiveMask(node)) {
+        const Rect bounds = ScreenBounds(node, map);
+        clip = clipped ? Intersect(clip, bounds) : bounds;
+        clipped = true;
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) WalkHits(*node.Child(i), map, clipped, clip, point, hit);
+}
+
+void DrawNode(const UiNode& node, const UiAffine& parentMap, Color tint, bool clipped, Rect clip,
+              UiDrawList& out, const UiTextMetrics& metrics)
+{
+    if (!node.IsActiveSelf()) return;
+    const Color own = node.transform.color;
+    UiDrawContext ctx{out, metrics, ChildMap(node, parentMap),
+                      {tint.r * own.r, tint.g * own.g, tint.b * own.b, tint.a * own.a}, clipped, clip};
+    if (ctx.tint.a <= 0.0f) return;   // a faded-out subtree draws nothing
+    for (const auto& c : node.Components())
+        if (c->IsActiveAndEnabled()) c->Draw(ctx);
+    if (HasActiveMask(node)) {
+        const Rect bounds = ScreenBounds(node, ctx.localToScreen);
+        ctx.clip = clipped ? Intersect(clip, bounds) : bounds;
+        ctx.clipped = true;
+    }
+    for (int i = 0; i < node.ChildCount(); ++i)
+        DrawNode(*node.Child(i), ctx.localToScreen, ctx.tint, ctx.clipped, ctx.clip, out, metrics);
+}
+
+void CollectActive(UiNode& node, std::vector<UiComponent*>& out)
+{
+    if (!node.IsActiveSelf()) return;
+    for (const auto& c : node.Components())
+        if (c->IsEnabled()) out.push_back(c.get());
+    for (int i = 0; i < node.ChildCount(); ++i) CollectActive(*node.Child(i), out);
+}
+
+} // namespace
+
+UiSystem::UiSystem() : textMetrics(UiTextMetrics::FixedWidth()) {}
+
+UiSystem::~UiSystem()
+{
+    // Components may reach the system from their destructors' OnDisable paths: drop the
+    // focus first so nothing calls back into a half-destroyed system.
+    focused = nullptr;
+    hoverChain.clear();
+}
+
+UiCanvas& UiSystem::AddCanvas(std::string name, int sortOrder)
+{
+    auto canvas = std::make_unique<UiCanvas>(std::move(name), sortOrder, this);
+    canvas->SetScreenSize(screenSize);
+    canvas->SetScaleFactor(scaleFactor);
+    UiCanvas& ref = *canvas;
+    canvases.push_back(std::move(canvas));
+    return ref;
+}
+
+UiNode& UiSystem::PopupRoot()
+{
+    if (!popupCanvas) popupCanvas = &AddCanvas("popups", kPopupSortOrder);
+    return popupCanvas->Root();
+}
+
+void UiSystem::SetScreenSize(Vec2 pixels)
+{
+    screenSize = {std::max(pixels.x, 1.0f), std::max(pixels.y, 1.0f)};
+    for (auto& c : canvases) c->SetScreenSize(screenSize);
+}
+
+void UiSystem::SetScaleFactor(float factor)
+{
+    scaleFactor = std::max(factor, 0.01f);
+    for (auto& c : canvases) c->SetScaleFactor(scaleFactor);
+}
+
+std::vector<UiCanvas*> UiSystem::CanvasesBySortOrder() const
+{
+    std::vector<UiCanvas*> list;
+    for (const auto& c : canvases) list.push_back(c.get());
+    std::stable_sort(list.begin(), list.end(), [](UiCanvas* a, UiCanvas* b) { return a->SortOrder() < b->SortOrder(); });
+    return list;
+}
+
+UiNode* UiSystem::Raycast(Vec2 screenPixels) const
+{
+    auto list = CanvasesBySortOrder();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        UiNode* hit = nullptr;
+        WalkHits((*it)->Root(), (*it)->CanvasToScreenMap(), false, {}, screenPixels, hit);
+        if (hit) return hit;
+    }
+    return nullptr;
+}
+
+UiPointerEvent UiSystem::MakeEvent(UiEventKind kind, PointerButton button, UiNode* hit) const
+{
+    const ButtonState& b = buttons[static_cast<std::size_t>(button)];
+    UiPointerEvent e;
+    e.kind = kind;
+    e.button = button;
+    e.position = pointer;
+    e.pressPosition = b.pressPosition;
+    e.hit = hit;
+    e.pressed = b.pressed;
+    e.dragged = b.dragging ? b.dragTarget : nullptr;
+    return e;
+}
+
+void UiSystem::PointerMoved(Vec2 screenPixels)
+{
+    const Vec2 delta = screenPixels - pointer;
+    pointer = screenPixels;
+    RefreshHover(delta);
+    UpdateDrags(delta);
+}
+
+void UiSystem::RefreshHover(Vec2 delta)
+{
+    UiNode* hit = Raycast(pointer);
+    std::vector<UiNode*> chain;
+    for (UiNode* n = hit; n; n = n->Parent()) chain.push_back(n);
+    const std::vector<UiNode*> old = hoverChain;
+    hoverChain = chain;
+    auto contains = [](const std::vector<UiNode*>& list, UiNode* n) {
+        return std::find(list.begin(), list.end(), n) != list.end();
+    };
+    for (UiNode* n : old) {
+        if (contains(chain, n)) continue;
+        UiPointerEvent e = MakeEvent(UiEventKind::leave, PointerButton::left, hit);
+        e.delta = delta;
+        Send(n, e);
+    }
+    for (UiNode* n : chain) {
+        if (contains(old, n)) continue;
+        UiPointerEvent e = MakeEvent(UiEventKind::enter, PointerButton::left, hit);
+        e.delta = delta;
+        Send(n, e);
+    }
+}
+
+void UiSystem::UpdateDrags(Vec2 delta)
+{
+    for (int i = 0; i < kPointerButtonCount; ++i) {
+        ButtonState& b = buttons[static_cast<std::size_t>(i)];
+        if (!b.held || !b.dragTarget) continue;
+        const auto button = static_cast<PointerButton>(i);
+        if (!b.dragging && Distance(pointer, b.pressPosition) >= kDragThresholdPixels) {
+            b.dragging = true;
+            UiNode* hit = Raycast(pointer);
+            Send(b.dragTarget, MakeEvent(UiEventKind::beginDrag, button, hit));
+            // A drag taken by another node than the pressed one ends the press: no click.
+            if (b.pressed && b.pressed != b.dragTarget) {
+                Send(b.pressed, MakeEvent(UiEventKind::up, button, hit));
+                b.eligibleForClick = false;
+                b.pressed = nullptr;
+            }
+        }
+        if (b.dragging && b.dragTarget && (delta.x != 0.0f || delta.y != 0.0f)) {
+            UiPointerEvent e = MakeEvent(UiEventKind::drag, button, Raycast(pointer));
+            e.delta = delta;
+            Send(b.dragTarget, e);
+        }
+    }
+}
+
+void UiSystem::ButtonDown(PointerButton button)
+{
+    const auto index = static_cast<std::size_t>(button);
+    if (index >= buttons.size()) return;
+    ButtonState& b = buttons[index];
+    if (b.held) return;   // a second down without an up: keep the first press
+    UiNode* hit = Raycast(pointer);
+
+    UiComponent* wantsFocus = nullptr;
+    for (UiNode* n = hit; n && !wantsFocus; n = n->Parent())
+        for (const auto& c : n->Components())
+            if (c->IsActiveAndEnabled() && c->WantsFocus()) {
+                wantsFocus = c.get();
+                break;
+            }
+    SetFocus(wantsFocus);
+
+    b = ButtonState{};
+    b.held = true;
+    b.eligibleForClick = true;
+    b.pressPosition = pointer;
+    UiNode* downHandler = FindHandler(hit, UiEventKind::down);
+    b.pressed = downHandler ? downHandler : FindHandler(hit, UiEventKind::click);
+    b.dragTarget = FindHandler(hit, UiEventKind::drag);
+    if (!b.dragTarget) b.dragTarget = FindHandler(hit, UiEventKind::beginDrag);
+    if (downHandler) Send(downHandler, MakeEvent(UiEventKind::down, button, hit));
+}
+
+void UiSystem::ButtonUp(PointerButton button)
+{
+    const auto index = static_cast<std::size_t>(button);
+    if (index >= buttons.size()) return;
+    if (!buttons[index].held) return;
+    UiNode* hit = Raycast(pointer);
+    const ButtonState b = buttons[index];   // handlers may press again: work on a copy
+
+    if (b.pressed) {
+        Send(b.pressed, MakeEvent(UiEventKind::up, button, hit));
+        if (b.eligibleForClick && b.pressed == FindHandler(hit, UiEventKind::click))
+            Send(b.pressed, MakeEvent(UiEventKind::click, button, hit));
+    }
+    if (b.dragging && b.dragTarget) {
+        UiPointerEvent drop = MakeEvent(UiEventKind::drop, button, hit);
+        drop.dragged = b.dragTarget;
+        Send(FindHandler(hit, UiEventKind::drop), drop);
+        UiPointerEvent end = MakeEvent(UiEventKind::endDrag, button, hit);
+        end.dragged = b.dragTarget;
+        Send(b.dragTarget, end);
+    }
+    buttons[index] = ButtonState{};
+    RefreshHover({});
+}
+
+void UiSystem::Wheel(Vec2 steps)
+{
+    UiNode* hit = Raycast(pointer);
+    UiPointerEvent e = MakeEvent(UiEventKind::scroll, PointerButton::left, hit);
+    e.scrollDelta = steps;
+    Send(FindHandler(hit, UiEventKind::scroll), e);
+}
+
+void UiSystem::TextTyped(std::string_view utf8)
+{
+    if (focused && focused->IsActiveAndEnabled()) focused->OnText(utf8);
+}
+
+void UiSystem::KeyPressed(UiKey key)
+{
+    if (focused && focused->IsActiveAndEnabled()) focused->OnKey(key);
+}
+
+void UiSystem::SetFocus(UiComponent* component)
+{
+    if (component == focused) return;
+    UiComponent* old = focused;
+    focused = component;
+    if (old) old->OnFocusLost();
+    if (component && focused == component) component->OnFocusGained();
+}
+
+bool UiSystem::IsButtonHeld(PointerButton button) const
+{
+    const auto index = static_cast<std::size_t>(button);
+    return index < buttons.size() && buttons[index].held;
+}
+
+UiNode* UiSystem::DraggedNode() const
+{
+    for (const ButtonState& b : buttons)
+        if (b.dragging && b.dragTarget) return b.dragTarget;
+    return nullptr;
+}
+
+void UiSystem::LayoutAll()
+{
+    for (UiCanvas* c : CanvasesBySortOrder()) c->Root().LayoutNow();
+}
+
+void UiSystem::Update(float deltaSeconds)
+{
+    LayoutAll();
+    RefreshHover({});
+    std::vector<UiComponent*> active;
+    for (UiCanvas* c : CanvasesBySortOrder()) CollectActive(c->Root(), active);
+    for (UiComponent* c : active)
+        if (c->IsActiveAndEnabled()) c->Update(deltaSeconds);
+    for (UiComponent* c : active)
+        if (c->IsActiveAndEnabled()) c->LateUpdate(deltaSeconds);
+    graveyard.clear();
+}
+
+void UiSystem::BuildDrawList(UiDrawList& out)
+{
+    LayoutAll();
+    for (UiCanvas* c : CanvasesBySortOrder())
+        DrawNode(c->Root(), c->CanvasToScreenMap(), Color::White(), false, {}, out, textMetrics);
+}
+
+void UiSystem::Forget(UiNode& node)
+{
+    auto inside = [&](UiNode* n) { return n && n->IsSelfOrDescendantOf(node); };
+    hoverChain.erase(std::remove_if(hoverChain.begin(), hoverChain.end(), inside), hoverChain.end());
+    for (ButtonState& b : buttons) {
+        if (inside(b.pressed)) b.pressed = nullptr;
+        if (inside(b.dragTarget)) {
+            b.dragTarget = nullptr;
+            b.dragging = false;
+        }
+    }
+    if (focused && inside(&focused->Node())) focused = nullptr;
+}
+
+void UiSystem::DestroyLater(std::unique_ptr<UiNode> node) { graveyard.push_back(std::move(node)); }
