@@ -48,6 +48,8 @@ public:
     virtual void OnText(std::string_view) {}
     virtual void OnKey(UiKey) {}
 
+    // Once, when attached to its node (before the first OnEnable).
+    virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Update(float /*deltaSeconds*/) {}

@@ -6,11 +6,12 @@ UiScreenBox UiDrawContext::Box(Rect local) const
 {
     UiScreenBox box;
     const Vec2 centre = localToScreen.Apply({local.x + local.w * 0.5f, local.y + local.h * 0.5f});
-    // Screen Y points down, so the local X axis turning towards +screen Y is clockwise.
+    // Screen Y points down, so the local X axis turning towards -screen Y (up) is
+    // counter-clockwise.
     const Vec2 xAxis = localToScreen.ApplyVector({1.0f, 0.0f});
     const Vec2 yAxis = localToScreen.ApplyVector({0.0f, 1.0f});
     box.pixelsPerUnit = {xAxis.Length(), yAxis.Length()};
-    box.rotationDegrees = std::atan2(xAxis.y, xAxis.x) * 180.0f / 3.14159265358979f;
+    box.rotationDegrees = -std::atan2(xAxis.y, xAxis.x) * 180.0f / 3.14159265358979f;
     if (std::fabs(box.rotationDegrees) < 1e-3f) box.rotationDegrees = 0.0f;
     const float w = local.w * box.pixelsPerUnit.x;
     const float h = local.h * box.pixelsPerUnit.y;

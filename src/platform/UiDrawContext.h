@@ -11,7 +11,7 @@
 struct UiScreenBox {
     Rect rect;                      // unrotated, screen pixels, top-left origin
     Vec2 centre;                    // screen pixels
-    float rotationDegrees = 0.0f;   // clockwise on screen
+    float rotationDegrees = 0.0f;   // counter-clockwise on screen
     Vec2 pixelsPerUnit{1.0f, 1.0f}; // along the local axes
 };
 

@@ -28,7 +28,7 @@ enum class UiFillMethod : int {
 struct UiDrawCommand {
     UiDrawKind kind = UiDrawKind::rect;
     Rect rect;                      // unrotated box, screen pixels
-    float rotationDegrees = 0.0f;   // clockwise on screen, about `pivot`
+    float rotationDegrees = 0.0f;   // counter-clockwise on screen (as sprites), about `pivot`
     Vec2 pivot;                     // rotation centre, screen pixels
     Color color = Color::White();   // tint, subtree alpha already multiplied in
     SpriteId sprite = kNoSprite;

@@ -150,6 +150,7 @@ void UiNode::Attach(std::unique_ptr<UiComponent> component)
     component->node = this;
     UiComponent& ref = *component;
     components.push_back(std::move(component));
+    ref.Awake();
     if (ref.IsActiveAndEnabled()) {
         ref.wasActive = true;
         ref.OnEnable();

@@ -386,4 +386,10 @@ void UiSystem::Forget(UiNode& node)
     if (focused && inside(&focused->Node())) focused = nullptr;
 }
 
+void UiSystem::SetTextMetrics(UiTextMetrics metrics)
+{
+    textMetrics = std::move(metrics);
+    textMetrics.version = ++metricsVersions;
+}
+
 void UiSystem::DestroyLater(std::unique_ptr<UiNode> node) { graveyard.push_back(std::move(node)); }

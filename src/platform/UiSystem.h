@@ -91,7 +91,7 @@ public:
 
     const UiTextMetrics& TextMetrics() const { return textMetrics; }
     // Installs the text measure (the renderer's fonts); tests keep the fixed-width default.
-    void SetTextMetrics(UiTextMetrics metrics) { textMetrics = std::move(metrics); }
+    void SetTextMetrics(UiTextMetrics metrics);
 
     // --- Lifetime (used by UiNode) ---
     // Drops every reference to `node` and its subtree (hover, presses, drags, focus).
@@ -125,5 +125,6 @@ private:
     UiComponent* focused = nullptr;
 
     UiTextMetrics textMetrics;
+    unsigned metricsVersions = 0;
     std::vector<std::unique_ptr<UiNode>> graveyard;
 };

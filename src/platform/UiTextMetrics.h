@@ -10,6 +10,8 @@ struct UiTextMetrics {
     std::function<float(std::string_view text, float fontSize)> width;
     // Distance between baselines of two lines, in font sizes.
     float lineHeightEm = 1.2f;
+    // Told apart by texts that cache their layout; UiSystem::SetTextMetrics numbers it.
+    unsigned version = 0;
 
     // The fixed-width estimate: every code point is `emPerCodePoint` font sizes wide.
     static UiTextMetrics FixedWidth(float emPerCodePoint = 0.5f);

@@ -1,0 +1,13 @@
+#pragma once
+// The interface sounds the console and the notifications ask for, named after the sound
+// fields of the scene controller. The scene plays them; tests read them.
+
+enum class InterfaceSound : int {
+    none,
+    soundClick,
+    soundInventoryFull,
+    notificationSound,
+    buildingCompleteSound,
+    raidSound,
+    gotMutationSound,
+};

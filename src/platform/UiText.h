@@ -1,0 +1,66 @@
+#pragma once
+// A text widget: a UTF-8 string with colour markup ("<color=#RRGGBB>", "<color=#RRGGBBAA>",
+// "</color>", kept verbatim in `text`), a font size in canvas units, a base colour and an
+// alignment in its node's rectangle. Lines break at '\n' and, with `wrap`, at spaces when
+// they outgrow the rectangle's width (a word longer than a line breaks between
+// characters). Measured through the event system's text metrics, so the layout is the
+// same headless and on screen.
+
+#include "platform/RichText.h"
+#include "platform/TextLayout.h"
+#include "platform/UiComponent.h"
+#include "platform/UiTextMetrics.h"
+
+#include <string>
+
+class UiText final : public UiComponent {
+public:
+    UiText() = default;
+    explicit UiText(std::string text_, float fontSize_ = 20.0f, Color color_ = Color::White())
+        : text(std::move(text_)), fontSize(fontSize_), color(color_) {}
+
+    std::string text;
+    float fontSize = 20.0f;            // canvas units
+    Color color = Color::White();      // outside any colour tag
+    UiAlign alignment = UiAlign::upperLeft;
+    bool wrap = true;
+    bool richText = true;              // false shows the markup as typed (input fields)
+    bool raycastTarget = false;
+    float outlineDistance = 0.0f;      // canvas units; 0 draws no outline
+    Color outlineColor = Color::Black();
+
+    // The lines as they would be laid out at the node's current width, in canvas units.
+    TextBlock LayOut() const;
+    int LineCount() const { return LayOut().lineCount; }
+
+    // Width of the longest unwrapped line, height of the wrapped lines at the current width.
+    std::optional<Vec2> PreferredSize() const override;
+    bool IsRaycastTarget() const override { return raycastTarget; }
+    // One text command per coloured run (outline copies first).
+    void Draw(UiDrawContext& ctx) const override;
+
+private:
+    const UiTextMetrics& Metrics() const;
+    std::vector<RichTextLine> Lines() const;
+
+    // The last layout and what it was made from: layouts run several times a frame.
+    struct LayoutCache {
+        bool valid = false;
+        std::string text;
+        float fontSize = 0, width = 0;
+        Color color;
+        UiAlign alignment = UiAlign::upperLeft;
+        bool wrap = false, richText = false;
+        const UiTextMetrics* metrics = nullptr;
+        unsigned metricsVersion = 0;
+        TextBlock block;
+        float widestLine = 0;
+    };
+    mutable LayoutCache cache;
+    const LayoutCache& Cached() const;
+};
+
+// Breaks `lines` so that none is wider than `maxWidth` (measured by `measure`): at spaces
+// first, between code points inside a word that is wider than a line. Spaces at a break
+// are dropped. A maxWidth of 0 or less leaves the lines whole.
+std::vector<RichTextLine> WrapRichTextLines(const std::vector<RichTextLine>& lines, float maxWidth, const MeasureRun& measure);
