@@ -53,6 +53,8 @@ NotificationPool::NotificationPool(UiNode& parent, NotificationSprites sprites_,
     tooltip->SetActive(false);
 }
 
+int NotificationPool::EntryCount() const { return area->ChildCount(); }
+
 NotificationScript* NotificationPool::Entry(int index) const
 {
     const UiNode* child = area->Child(index);

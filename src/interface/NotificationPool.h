@@ -40,7 +40,7 @@ public:
     // the post sets one) and the type at `place`; plays the post's first sound before.
     NotificationScript& Post(const NotificationText& post, Vec2 place, int faceIndex = 0);
 
-    int EntryCount() const { return static_cast<int>(entries.size()); }
+    int EntryCount() const;
     // The entry at row position `index`, or null.
     NotificationScript* Entry(int index) const;
     int ActiveCount() const;
@@ -75,9 +75,8 @@ public:
 private:
     NotificationScript& BuildEntry();
 
-    UiNode* area;
+    UiNode* area;      // its children are the entries, in row order
     UiNode* tooltip;
     NotificationSprites sprites;
     Hooks hooks;
-    std::vector<NotificationScript*> entries;   // owned by their nodes, in row order
 };
