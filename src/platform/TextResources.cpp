@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -60,18 +61,26 @@ std::filesystem::path AssetFolder()
 
 JsonResult ParseJson(std::string_view text, nlohmann::json& out)
 {
-    out = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (out.is_discarded()) {
-        // Parse again with exceptions to learn where it failed; the message is for the log.
-        try {
-            nlohmann::json probe = nlohmann::json::parse(text.begin(), text.end());
-            (void)probe;
-        } catch (const nlohmann::json::parse_error& e) {
-            out = nullptr;
-            return {false, e.what()};
+    out = nullptr;
+    // The parser takes a NUL byte for the end of input and would ignore what follows it.
+    // JSON text never holds a raw NUL (inside strings it must be escaped), so refuse it.
+    if (std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        return {false, "NUL byte at offset " + std::to_string(nul)};
+    try {
+        nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+        if (!parsed.is_discarded()) {
+            out = std::move(parsed);
+            return {true, {}};
         }
-        out = nullptr;
+        // Parse again with exceptions to learn where it failed; the message is for the log.
+        // A number too large for a double fails as out_of_range, not parse_error, so catch
+        // the library's base class.
+        nlohmann::json probe = nlohmann::json::parse(text.begin(), text.end());
+        (void)probe;
         return {false, "malformed JSON"};
+    } catch (const nlohmann::json::exception& e) {
+        return {false, e.what()};
+    } catch (const std::exception& e) {   // out of memory
+        return {false, e.what()};
     }
-    return {true, {}};
 }
