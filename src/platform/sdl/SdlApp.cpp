@@ -59,7 +59,7 @@ public:
 
 std::int64_t NowMicros()
 {
-    static const double toMicros = 1e6 / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double toMicros = 1e6 / static_cast<double>(SDL_GetPerformanceFrequency());
     return static_cast<std::int64_t>(static_cast<double>(SDL_GetPerformanceCounter()) * toMicros);
 }
 
