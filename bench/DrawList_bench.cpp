@@ -1,5 +1,5 @@
-// Culling and sorting a busy frame: 30,000 sprites over a large map, a third in view,
-// spread over the sorting layers with mixed orders. Goal: under 2 ms in Release.
+// Culling and sorting a busy frame: 30,000 sprites over a large map, spread over the
+// sorting layers with mixed orders and some rotated. Goal: under 2 ms in Release.
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
 #include "platform/Random.h"
@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace {
+// state.range(0): orthographic size; 10 shows about an eighth of the map, 40 all of it.
 void BM_DrawList30k(benchmark::State& state)
 {
     SpriteAtlas atlas;
@@ -26,7 +27,7 @@ void BM_DrawList30k(benchmark::State& state)
     }
     Camera camera;
     camera.SetViewport(1920, 1080);
-    camera.SetOrthographicSize(10);
+    camera.SetOrthographicSize(static_cast<float>(state.range(0)));
     DrawList list;
     for (auto _ : state) {
         list.Build(sprites, atlas, camera);
@@ -34,7 +35,7 @@ void BM_DrawList30k(benchmark::State& state)
     }
     state.counters["drawn"] = static_cast<double>(list.Items().size());
 }
-BENCHMARK(BM_DrawList30k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawList30k)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // The same count all inside the view, already in order: the common case of a map drawn
 // row by row.

@@ -7,7 +7,7 @@
 #include <iterator>
 
 namespace {
-constexpr PlaceholderSceneSpec kPlaceholders[] = {
+constexpr PlaceholderSceneInfo kPlaceholders[] = {
 //    name          title        help                                      next          advance s
     { "bootScene", "Hexodus",   "",                                        "menuScene",  3.0f },
     { "menuScene", "Hexodus",   "Enter: start    Esc: quit",               "gameplay",   0.0f },
@@ -18,7 +18,7 @@ static_assert(std::size(kPlaceholders) == 3);
 
 void RegisterGameScenes(SceneManager& scenes)
 {
-    for (const PlaceholderSceneSpec& spec : kPlaceholders)
-        scenes.Register(spec.name, [spec] { return std::make_unique<PlaceholderScene>(spec); });
+    for (const PlaceholderSceneInfo& info : kPlaceholders)
+        scenes.Register(info.name, [info] { return std::make_unique<PlaceholderScene>(info); });
     scenes.Register("testScene", [] { return std::make_unique<TestScene>(); });
 }

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-struct PlaceholderSceneSpec {
+struct PlaceholderSceneInfo {
     const char* name;          // the scene's name
     const char* title;
     const char* help;
@@ -19,13 +19,13 @@ struct PlaceholderSceneSpec {
 
 class PlaceholderScene final : public Scene {
 public:
-    explicit PlaceholderScene(const PlaceholderSceneSpec& spec) : spec(spec) {}
+    explicit PlaceholderScene(const PlaceholderSceneInfo& info) : info(info) {}
 
     void Update(FrameContext& ctx) override;
     void Draw(DrawContext& draw) override;
 
 private:
-    PlaceholderSceneSpec spec;
+    PlaceholderSceneInfo info;
     float seconds = 0.0f;
     std::shared_ptr<const SceneLoadProgress> loading;
 };

@@ -10,7 +10,8 @@
 
 namespace {
 // Sort key: layer (8 bits) | order biased to unsigned (32 bits) | insertion index (24 bits).
-// Keys are unique, so a plain sort is stable by construction.
+// Keys are built in insertion order, so a stable sort on the top 40 bits keeps insertion
+// order among equal (layer, order) and the low bits only find the item again.
 constexpr int kIndexBits = 24;
 constexpr std::uint64_t kIndexMask = (std::uint64_t{1} << kIndexBits) - 1;
 
@@ -19,6 +20,27 @@ std::uint64_t SortKey(SortingLayer layer, int order, std::size_t index)
     const auto layerBits = static_cast<std::uint64_t>(static_cast<std::uint8_t>(layer));
     const auto orderBits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(order) ^ 0x8000'0000u);
     return layerBits << 56 | orderBits << kIndexBits | index;
+}
+
+// Stable LSD radix sort on bits 24..63, one byte per pass; a pass whose byte is the same in
+// every key is skipped. Linear in the count: a comparison sort of 30,000 shuffled keys
+// alone would take most of the frame's drawing budget.
+void RadixSortHighBits(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch)
+{
+    constexpr int kFirstShift = kIndexBits, kPasses = (64 - kIndexBits) / 8;
+    std::uint32_t counts[kPasses][256] = {};
+    for (std::uint64_t k : keys)
+        for (int p = 0; p < kPasses; ++p) ++counts[p][(k >> (kFirstShift + 8 * p)) & 0xFF];
+    scratch.resize(keys.size());
+    for (int p = 0; p < kPasses; ++p) {
+        const int shift = kFirstShift + 8 * p;
+        if (counts[p][(keys[0] >> shift) & 0xFF] == keys.size()) continue;
+        std::uint32_t offsets[256];
+        std::uint32_t sum = 0;
+        for (int d = 0; d < 256; ++d) offsets[d] = sum, sum += counts[p][d];
+        for (std::uint64_t k : keys) scratch[offsets[(k >> shift) & 0xFF]++] = k;
+        keys.swap(scratch);
+    }
 }
 
 // World-space bounds of a w x h box whose pivot point sits at `at`, rotated about the pivot.
@@ -116,7 +138,7 @@ void DrawList::Add(const Sprite& s)
 void DrawList::Finish()
 {
     // Scenes mostly add sprites already in order; the check makes that case linear.
-    if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
+    if (!keys.empty() && !std::is_sorted(keys.begin(), keys.end())) RadixSortHighBits(keys, scratch);
     items.resize(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) items[i] = unsorted[keys[i] & kIndexMask];
 }

@@ -51,6 +51,7 @@ private:
     float pixelsPerUnit = 1.0f;
     int culled = 0;
     std::vector<std::uint64_t> keys;   // sort key with the index into `unsorted` in the low bits
+    std::vector<std::uint64_t> scratch;   // the radix sort's second buffer
     std::vector<DrawItem> unsorted;
     std::vector<DrawItem> items;
 };

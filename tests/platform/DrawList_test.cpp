@@ -1,10 +1,13 @@
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
+#include "platform/Random.h"
 #include "platform/SpriteAtlas.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -144,4 +147,28 @@ TEST_F(DrawListTest, ReusesItsBuffersFromFrameToFrame)
     list.Build(sprites, atlas, camera);
     EXPECT_EQ(list.Items().data(), first);
     EXPECT_EQ(list.Items().size(), 50u);
+}
+
+TEST_F(DrawListTest, ManyShuffledSpritesComeOutInLayerOrderInsertionOrder)
+{
+    // The insertion index rides in position.x / 1000 (all within the view).
+    SeededRandom random(11);
+    std::vector<Sprite> sprites;
+    for (int i = 0; i < 3000; ++i) {
+        Sprite s = At(i / 1000.0f, 0, static_cast<SortingLayer>(random.Range(0, 6)), random.Range(-40, 40));
+        if (random.Range(0, 10) == 0) s.order = random.Range(-2'000'000'000, 2'000'000'000);
+        sprites.push_back(s);
+    }
+    list.Build(sprites, atlas, camera);
+    ASSERT_EQ(list.Items().size(), sprites.size());
+    auto indexOf = [&](const DrawItem& d) {
+        return static_cast<int>(std::lround(camera.ScreenToWorld({d.dest.x + d.pivot.x, 50}).x * 1000));
+    };
+    for (std::size_t i = 1; i < sprites.size(); ++i) {
+        const Sprite& a = sprites[indexOf(list.Items()[i - 1])];
+        const Sprite& b = sprites[indexOf(list.Items()[i])];
+        const auto ka = std::tuple(static_cast<int>(a.layer), a.order, indexOf(list.Items()[i - 1]));
+        const auto kb = std::tuple(static_cast<int>(b.layer), b.order, indexOf(list.Items()[i]));
+        ASSERT_LT(ka, kb) << "at " << i;
+    }
 }

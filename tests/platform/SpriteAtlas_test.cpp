@@ -18,7 +18,7 @@ TEST(SpriteAtlas, RegionsStayInsidePagesNeverOverlapAndHoldTheirPixels)
                                                     {40, 40}, {5, 5},   {16, 30}, {50, 20}, {3, 58}, {9, 9},  {30, 6}};
     std::vector<SpriteId> ids;
     for (std::size_t i = 0; i < sizes.size(); ++i)
-        ids.push_back(atlas.Add("r" + std::to_string(i), Image(sizes[i].first, sizes[i].second, ColourOf(int(i)))));
+        ids.push_back(atlas.Add(std::to_string(i), Image(sizes[i].first, sizes[i].second, ColourOf(int(i)))));
     ASSERT_GT(atlas.PageCount(), 1) << "these do not fit one 64x64 page";
 
     for (std::size_t i = 0; i < ids.size(); ++i) {

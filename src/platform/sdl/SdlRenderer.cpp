@@ -13,7 +13,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 Uint8 ToByte(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
