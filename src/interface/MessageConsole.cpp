@@ -58,3 +58,10 @@ void MessageConsole::ScrollToNewest()
     ++scrollsToNewest;
     if (scrollView) scrollView->SetVerticalNormalizedPosition(0.0f);
 }
+
+Routine ConsoleLineRoutine(MessageConsole* console, std::string textToAdd)
+{
+    console->Append(textToAdd);
+    co_await WaitFrames{1};
+    console->ScrollToNewest();
+}

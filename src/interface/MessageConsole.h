@@ -45,3 +45,10 @@ private:
     UiScrollView* scrollView = nullptr;
     int scrollsToNewest = 0;
 };
+
+#include "platform/Routine.h"
+
+// The console routine of one posted line: appends it and scrolls at once (in the frame of
+// the post, so lines keep the order they were posted in), then scrolls again one frame
+// later, once the text widget has laid the new line out. `console` must outlive it.
+Routine ConsoleLineRoutine(MessageConsole* console, std::string textToAdd);
