@@ -11,6 +11,7 @@
 
 class DrawList;
 class SpriteAtlas;
+class UiDrawList;
 
 enum class BlendMode {
     alpha,   // source-over: tints, fades, backgrounds
@@ -51,4 +52,11 @@ public:
     // Draws marked-up UTF-8 text. `anchor` is the block's top-left for left alignment, its
     // top-centre for centre and its top-right for right alignment.
     virtual void DrawText(std::string_view richText, Vec2 anchor, const TextStyle& style) = 0;
+    // Draws the interface's commands in order (images from `atlas`, plain rectangles, text
+    // runs, clips). A renderer without interface drawing draws nothing.
+    virtual void DrawUi(const UiDrawList& list, const SpriteAtlas& atlas)
+    {
+        (void)list;
+        (void)atlas;
+    }
 };

@@ -44,6 +44,8 @@ public:
     void DrawLine(Vec2 from, Vec2 to, Color color) override;
     Vec2 MeasureText(std::string_view richText, int sizePx) override;
     void DrawText(std::string_view richText, Vec2 anchor, const TextStyle& style) override;
+    // Interface drawing (platform/sdl/SdlRenderer_Ui.cpp).
+    void DrawUi(const UiDrawList& list, const SpriteAtlas& atlas) override;
 
     // Shows the frame and ages the text cache. Read pixels before this.
     void Present();
