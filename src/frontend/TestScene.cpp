@@ -1,7 +1,7 @@
 // TestScene
 //   Load    step 1: paint and register the art; then ten map rows per step; then figures
-//   Update  camera pan and zoom from the input, fog drift, Escape quits
-//   Draw    world sprites through the draw list, then the title band and the help line
+//   Update  the interface and the camera (TestSceneInterface), fog drift, Escape quits
+//   Draw    world sprites through the draw list, the title band and the help line, the interface
 #include "frontend/TestScene.h"
 
 #include "platform/Clock.h"
@@ -161,24 +161,15 @@ void TestScene::Start(FrameContext& ctx)
     camera.SetViewport(ctx.display.ScreenWidth(), ctx.display.ScreenHeight());
     tags = &ctx.tags;
     tags->Register("MainCamera", &camera);
+    hud = std::make_unique<TestSceneInterface>(camera, art, kHexSide);
+    hud->Start({static_cast<float>(ctx.display.ScreenWidth()), static_cast<float>(ctx.display.ScreenHeight())});
 }
 
 void TestScene::Update(FrameContext& ctx)
 {
     const InputState& in = ctx.input;
     if (in.GetKeyDown(Key::escape)) ctx.display.RequestQuit();
-    const float dt = ctx.clock.UnscaledDeltaTime();
-    // Pan speed grows with the zoom-out, so a key press crosses the same share of the view.
-    const float speed = 1.2f * camera.OrthographicSize();
-    const Vec2 move{in.GetAxis("Horizontal"), in.GetAxis("Vertical")};
-    Vec2 p = camera.Position() + move * (speed * dt);
-    const Vec2 edge = CellToWorld(kRadius, 0);
-    p.x = std::clamp(p.x, -edge.x, edge.x);
-    p.y = std::clamp(p.y, -edge.x, edge.x);
-    camera.SetPosition(p);
-    // Zoom out with '-', in with '=' (the '+' key) or the wheel turned away.
-    const float zoom = (float(in.GetKey(Key::minus)) - float(in.GetKey(Key::equals))) * 1.5f * dt - in.WheelDelta() * 0.15f;
-    if (zoom != 0) camera.SetOrthographicSize(std::clamp(camera.OrthographicSize() * std::exp(zoom), 2.0f, 20.0f));
+    if (hud) hud->Update(ctx);
 
     const float t = ctx.clock.Time();
     for (std::size_t i = firstFog; i < sprites.size(); ++i) {
@@ -204,11 +195,13 @@ void TestScene::Draw(DrawContext& draw)
     r.DrawText(kTitle, {w * 0.5f, 18}, {titleSize, Color::Rgb8(232, 226, 210), TextAlign::center});
 
     const int helpSize = std::max(12, r.Height() / 48);
-    const char* help = "Arrows / WASD: pan    + / -: zoom    Esc: quit";
+    const char* help = "Drag / arrows / WASD: pan    wheel / + / -: zoom    Esc: quit";
     const Vec2 helpSizePx = r.MeasureText(help, helpSize);
     const float y = r.Height() - helpSizePx.y - 14.0f;
     r.FillRect({w * 0.5f - helpSizePx.x * 0.5f - 12, y - 4, helpSizePx.x + 24, helpSizePx.y + 8}, {0.08f, 0.08f, 0.07f, 0.6f});
     r.DrawText(help, {w * 0.5f, y}, {helpSize, Color::Rgb8(200, 196, 180), TextAlign::center});
+
+    if (hud) hud->Draw(r, draw.atlas);
 }
 
 void TestScene::OnDestroy()

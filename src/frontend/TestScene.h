@@ -3,6 +3,7 @@
 // trees, a survivor group facing zombies, drifting fog, and a title in three scripts. The
 // camera pans with the arrows or WASD and zooms with +/- or the wheel; Escape quits.
 
+#include "frontend/TestSceneInterface.h"
 #include "platform/ArtGenerator.h"
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
@@ -10,6 +11,7 @@
 #include "platform/Sprite.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -29,6 +31,8 @@ public:
     const Camera& MainCamera() const { return camera; }
     std::span<const Sprite> Sprites() const { return sprites; }
     const ArtSprites& Art() const { return art; }
+    // The interface over the map; null before Start.
+    TestSceneInterface* Interface() const { return hud.get(); }
 
 private:
     void AddRows(int firstRow, int lastRow);
@@ -44,4 +48,5 @@ private:
     DrawList drawList;
     int nextRow = -(kHexSide - 1);      // the next map row Load adds
     TagRegistry* tags = nullptr;        // where the camera is registered, while it is
+    std::unique_ptr<TestSceneInterface> hud;
 };

@@ -72,12 +72,12 @@ void CameraRTS::HandleGestures(std::span<const GestureEvent> events, float delta
     }
 }
 
-Vec2 CameraRTS::ApplySoftBounds(Vec2 p, float s, int c, int mapWidth)
+Vec2 CameraRTS::ApplySoftBounds(Vec2 p, float s, int c, int mapWidth, float unitsPerCellX, float unitsPerCellY)
 {
     const float w = static_cast<float>(mapWidth);
     const float margin = static_cast<float>(c);
-    const float left = s - margin - 90.0f * w, right = margin - s + 90.0f * w;
-    const float bottom = s - margin - 70.0f * w, top = margin - s + 70.0f * w;
+    const float left = s - margin - unitsPerCellX * w, right = margin - s + unitsPerCellX * w;
+    const float bottom = s - margin - unitsPerCellY * w, top = margin - s + unitsPerCellY * w;
     if (p.x < left) p.x += (left - p.x) * 0.5f;
     if (p.x > right) p.x += (right - p.x) * 0.5f;
     if (p.y < bottom) p.y += (bottom - p.y) * 0.5f;
@@ -95,7 +95,8 @@ void CameraRTS::Update(const CameraFrame& frame)
     // The size keeps gliding toward the zoom asked for, also in frames without a pinch, so
     // a single wheel notch arrives; one step a frame at most.
     if (!stepped) StepZoom(dt);
-    target.position = ApplySoftBounds(target.position, camera.OrthographicSize(), cameraOrthoValue, frame.mapWidth);
+    target.position = ApplySoftBounds(target.position, camera.OrthographicSize(), cameraOrthoValue, frame.mapWidth,
+                                      boundUnitsPerCellX, boundUnitsPerCellY);
 }
 
 SmoothFollow2D::SmoothFollow2D(Camera& camera_, Transform& target_) : camera(camera_), target(target_) {}

@@ -41,6 +41,10 @@ public:
     float maxZoom = 800.0f;
     float minZoom = 200.0f;
     int cameraOrthoValue = 0;       // margin term of the bounds
+    // World units of bound per map cell, across and up: the map's cells are 90 units apart
+    // across and 70 up (a scene with other units sets its own).
+    float boundUnitsPerCellX = 90.0f;
+    float boundUnitsPerCellY = 70.0f;
 
     // A drag or swipe moved by `deltaPixels` (screen, Y down): the target moves against it
     // by speed x dt per pixel; the cursor hides while the view is dragged.
@@ -65,8 +69,10 @@ public:
     bool IsCursorHidden() const { return cursorHidden; }
 
     // Target position after the soft bounds: each coordinate beyond its bound moves halfway
-    // back to it (x within +-(90 x mapWidth + C - S), y within +-(70 x mapWidth + C - S)).
-    static Vec2 ApplySoftBounds(Vec2 position, float orthographicSize, int cameraOrthoValue, int mapWidth);
+    // back to it (x within +-(90 x mapWidth + C - S), y within +-(70 x mapWidth + C - S);
+    // 90 and 70 are the units per cell).
+    static Vec2 ApplySoftBounds(Vec2 position, float orthographicSize, int cameraOrthoValue, int mapWidth,
+                                float unitsPerCellX = 90.0f, float unitsPerCellY = 70.0f);
 
 private:
     void StepZoom(float deltaSeconds);

@@ -26,15 +26,15 @@ constexpr const char* kOverlayNames[kNotificationOverlayCount] = {"deathIcon", "
 
 } // namespace
 
-NotificationPool::NotificationPool(UiNode& parent, NotificationSprites sprites_, Hooks hooks_)
+NotificationPool::NotificationPool(UiNode& parent, NotificationSprites sprites_, Hooks hooks_, Vec2 rowOffset)
     : sprites(std::move(sprites_)), hooks(std::move(hooks_))
 {
     // The row hangs from the top edge, left of centre, and grows to the right.
     area = &parent.AddChild("NotificationArea");
     area->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     area->pivot = {0.0f, 1.0f};
-    area->sizeDelta = {-240.0f, kEntrySize};
-    area->SetAnchoredPosition({120.0f, -12.0f});
+    area->sizeDelta = {-2.0f * rowOffset.x, kEntrySize};
+    area->SetAnchoredPosition(rowOffset);
     auto& row = area->Add<UiLayoutGroup>(UiLayoutGroup::Kind::horizontal);
     row.spacing = {kEntrySpacing, 0.0f};
 

@@ -22,8 +22,9 @@ public:
         std::function<void(InterfaceSound)> playSound;
     };
 
-    // Builds the row and the tooltip under `parent` (a canvas root or a panel).
-    NotificationPool(UiNode& parent, NotificationSprites sprites, Hooks hooks);
+    // Builds the row and the tooltip under `parent` (a canvas root or a panel); the row's
+    // top-left corner sits `rowOffset` canvas units from the parent's top-left corner.
+    NotificationPool(UiNode& parent, NotificationSprites sprites, Hooks hooks, Vec2 rowOffset = {120.0f, -12.0f});
 
     static constexpr float kEntrySize = 56.0f;      // canvas units, square
     static constexpr float kEntrySpacing = 6.0f;
