@@ -161,10 +161,11 @@ void TestSceneInterface::BuildSurvivorWindow(UiNode& root)
     window->SetAnchoredPosition({380, 90});
     Frame(*window, kPanel);
 
+    // The drag keeps the handle's centre under the pointer, measured from the window's
+    // centre: so the handle is anchored there too.
     UiNode& title = window->AddChild("title");
-    title.SetAnchors({0, 1}, {1, 1});
-    title.pivot = {0.5f, 1};
-    title.sizeDelta = {0, 34};
+    title.sizeDelta = {360, 34};
+    title.SetAnchoredPosition({0, 145 - 17});
     title.Add<UiImage>(kNoSprite, Color{0.16f, 0.15f, 0.12f, 1});
     title.Add<DragWindow>().thisWindow = window;
     Label(title, "  Survivor", 18, UiAlign::middleLeft, kAccent);
