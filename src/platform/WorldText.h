@@ -8,7 +8,11 @@
 #include "platform/Transform.h"
 #include "platform/UiTypes.h"
 
+#include <span>
 #include <string>
+
+class Camera;
+class Renderer;
 
 struct WorldText {
     Transform transform;                      // position of the anchor point, scale multiplies the size
@@ -19,3 +23,9 @@ struct WorldText {
     int order = 0;
     UiAlign anchor = UiAlign::middleCenter;   // which point of the text sits at the position
 };
+
+// Draws the active texts of `texts` through `camera`, sorted by layer and order (stable),
+// after whatever was drawn before: the font size in pixels is fontSize x scale.y x the
+// camera's pixels per unit; the anchor point lands on the text's position. Texts smaller
+// than one pixel, transparent or outside the view are skipped.
+void DrawWorldTexts(Renderer& renderer, const Camera& camera, std::span<const WorldText* const> texts);

@@ -6,7 +6,10 @@
 #include "interface/OnlyButton.h"
 #include "interface/SortingLayerExposed.h"
 #include "interface/TextOutLine.h"
+#include "platform/Camera.h"
 #include "platform/Log.h"
+#include "platform/Renderer.h"
+#include "platform/WorldText.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiImage.h"
 #include "platform/UiSystem.h"
@@ -196,4 +199,54 @@ TEST(SortingLayerExposed, SetsLayerByNameAndKeepsItForAnUnknownName)
     EXPECT_EQ(sprite.layer, SortingLayer::overlay);
     EXPECT_EQ(sprite.order, 3);
     EXPECT_TRUE(log.Contains("Overlay"));
+}
+
+namespace {
+// Keeps the anchor and size of every text drawn; 10 pixels per byte, 20 per line.
+class TextRecorder final : public Renderer {
+public:
+    int Width() const override { return 800; }
+    int Height() const override { return 600; }
+    void Clear(Color) override {}
+    void DrawSprites(const DrawList&, const SpriteAtlas&) override {}
+    void SetGrayscale(float) override {}
+    float Grayscale() const override { return 0; }
+    void FillRect(Rect, Color, BlendMode) override {}
+    void DrawLine(Vec2, Vec2, Color) override {}
+    Vec2 MeasureText(std::string_view text, int) override { return {10.0f * text.size(), 20}; }
+    void DrawText(std::string_view text, Vec2 anchor, const TextStyle& style) override
+    {
+        drawn.push_back({std::string(text), anchor, style.sizePx, style.align});
+    }
+    struct Drawn { std::string text; Vec2 anchor; int sizePx; TextAlign align; };
+    std::vector<Drawn> drawn;
+};
+} // namespace
+
+TEST(DrawWorldTexts, PlacesTheAnchorOnThePositionInLayerOrder)
+{
+    Camera camera;   // 800 x 600 view, 2 pixels per unit, centred on (0, 0)
+    camera.SetViewport(800, 600);
+    camera.SetOrthographicSize(150);
+    WorldText hit, label, hidden;
+    hit.text = "-3";
+    hit.fontSize = 10;
+    hit.transform.position = {50, 25};   // screen (500, 250)
+    hit.transform.scale = {2, 2};
+    hit.order = 2;
+    label.text = "Camp";
+    label.anchor = UiAlign::upperLeft;
+    label.order = 1;
+    hidden.text = "x";
+    hidden.active = false;
+    TextRecorder r;
+    const WorldText* all[] = {&hit, &label, &hidden};
+    DrawWorldTexts(r, camera, all);
+    ASSERT_EQ(r.drawn.size(), 2u);
+    EXPECT_EQ(r.drawn[0].text, "Camp");   // order 1 before order 2
+    EXPECT_EQ(r.drawn[0].anchor, (Vec2{400, 300}));
+    EXPECT_EQ(r.drawn[0].align, TextAlign::left);
+    EXPECT_EQ(r.drawn[1].sizePx, 40);     // 10 x 2 x 2
+    EXPECT_EQ(r.drawn[1].anchor, (Vec2{500, 250 - 10}));   // middle of a 20-pixel line
+    EXPECT_EQ(r.drawn[1].align, TextAlign::center);
 }
