@@ -1,0 +1,24 @@
+#include "frontend/GameScenes.h"
+
+#include "frontend/PlaceholderScene.h"
+#include "frontend/TestScene.h"
+#include "platform/SceneManager.h"
+
+#include <iterator>
+
+namespace {
+constexpr PlaceholderSceneInfo kPlaceholders[] = {
+//    name          title        help                                      next          advance s
+    { "bootScene", "Hexodus",   "",                                        "menuScene",  3.0f },
+    { "menuScene", "Hexodus",   "Enter: start    Esc: quit",               "gameplay",   0.0f },
+    { "gameplay",  "Gameplay",  "Enter: the test map    Esc: quit",        "testScene",  0.0f },
+};
+static_assert(std::size(kPlaceholders) == 3);
+}
+
+void RegisterGameScenes(SceneManager& scenes)
+{
+    for (const PlaceholderSceneInfo& info : kPlaceholders)
+        scenes.Register(info.name, [info] { return std::make_unique<PlaceholderScene>(info); });
+    scenes.Register("testScene", [] { return std::make_unique<TestScene>(); });
+}

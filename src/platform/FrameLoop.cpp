@@ -1,0 +1,43 @@
+#include "platform/FrameLoop.h"
+
+#include "platform/Renderer.h"
+#include "platform/SpriteAtlas.h"
+
+std::int64_t ClampFrameDelta(std::int64_t measuredMicros)
+{
+    return measuredMicros < 0 ? 0 : measuredMicros > kMaxFrameDeltaMicros ? kMaxFrameDeltaMicros : measuredMicros;
+}
+
+std::int64_t FrameBudgetMicros(int targetFrameRate)
+{
+    return targetFrameRate > 0 ? kMicrosPerSecond / targetFrameRate : 0;
+}
+
+std::int64_t MicrosToWait(int targetFrameRate, std::int64_t frameMicros)
+{
+    const std::int64_t left = FrameBudgetMicros(targetFrameRate) - frameMicros;
+    return left > 0 ? left : 0;
+}
+
+FrameLoop::FrameLoop(SceneManager& scenes_, SpriteAtlas& atlas_, Display& display_)
+    : scenes(scenes_), atlas(atlas_), display(display_)
+{
+}
+
+bool FrameLoop::StartWith(std::string_view sceneName, const ShellKeys& keys)
+{
+    if (!scenes.LoadScene(sceneName)) return false;
+    scenes.EndFrame(FrameServices{clock, keys, atlas, display});
+    return true;
+}
+
+void FrameLoop::RunFrame(std::int64_t deltaMicros, const ShellKeys& keys, Renderer& renderer)
+{
+    clock.Advance(deltaMicros);
+    const FrameServices services{clock, keys, atlas, display};
+    scenes.Update(services);
+    renderer.Clear(Color::Black());
+    DrawContext draw{renderer, atlas};
+    scenes.Draw(draw);
+    scenes.EndFrame(services);
+}
