@@ -3,7 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Renderer.h"
-#include "platform/ShellKeys.h"
+#include "platform/Input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,8 @@
 void PlaceholderScene::Update(FrameContext& ctx)
 {
     seconds += ctx.clock.DeltaTime();
-    if (ctx.keys.escapePressed) ctx.display.RequestQuit();
-    const bool due = (info.advanceSeconds > 0 && seconds >= info.advanceSeconds) || ctx.keys.enterPressed;
+    if (ctx.input.GetKeyDown(Key::escape)) ctx.display.RequestQuit();
+    const bool due = (info.advanceSeconds > 0 && seconds >= info.advanceSeconds) || ctx.input.GetKeyDown(Key::returnKey);
     if (due && !loading && info.next[0] != '\0') loading = ctx.scenes.LoadSceneAsync(info.next);
 }
 

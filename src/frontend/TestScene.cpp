@@ -1,13 +1,13 @@
 // TestScene
 //   Load    step 1: paint and register the art; then ten map rows per step; then figures
-//   Update  camera pan and zoom from the shell keys, fog drift, Escape quits
+//   Update  camera pan and zoom from the input, fog drift, Escape quits
 //   Draw    world sprites through the draw list, then the title band and the help line
 #include "frontend/TestScene.h"
 
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Renderer.h"
-#include "platform/ShellKeys.h"
+#include "platform/Input.h"
 #include "platform/TagRegistry.h"
 
 #include <algorithm>
@@ -165,19 +165,20 @@ void TestScene::Start(FrameContext& ctx)
 
 void TestScene::Update(FrameContext& ctx)
 {
-    const ShellKeys& k = ctx.keys;
-    if (k.escapePressed) ctx.display.RequestQuit();
+    const InputState& in = ctx.input;
+    if (in.GetKeyDown(Key::escape)) ctx.display.RequestQuit();
     const float dt = ctx.clock.UnscaledDeltaTime();
     // Pan speed grows with the zoom-out, so a key press crosses the same share of the view.
     const float speed = 1.2f * camera.OrthographicSize();
-    Vec2 move{float(k.right) - float(k.left), float(k.up) - float(k.down)};
+    const Vec2 move{in.GetAxis("Horizontal"), in.GetAxis("Vertical")};
     Vec2 p = camera.Position() + move * (speed * dt);
     const Vec2 edge = CellToWorld(kRadius, 0);
     p.x = std::clamp(p.x, -edge.x, edge.x);
     p.y = std::clamp(p.y, -edge.x, edge.x);
     camera.SetPosition(p);
-    const float zoom = float(k.zoomOut) - float(k.zoomIn);
-    if (zoom != 0) camera.SetOrthographicSize(std::clamp(camera.OrthographicSize() * std::exp(zoom * 1.5f * dt), 2.0f, 20.0f));
+    // Zoom out with '-', in with '=' (the '+' key) or the wheel turned away.
+    const float zoom = (float(in.GetKey(Key::minus)) - float(in.GetKey(Key::equals))) * 1.5f * dt - in.WheelDelta() * 0.15f;
+    if (zoom != 0) camera.SetOrthographicSize(std::clamp(camera.OrthographicSize() * std::exp(zoom), 2.0f, 20.0f));
 
     const float t = ctx.clock.Time();
     for (std::size_t i = firstFog; i < sprites.size(); ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 // A scene to look at the drawing layer: a hexagonal map of grass tiles with outlines,
 // trees, a survivor group facing zombies, drifting fog, and a title in three scripts. The
-// camera pans with the arrows or WASD and zooms with +/-; Escape quits.
+// camera pans with the arrows or WASD and zooms with +/- or the wheel; Escape quits.
 
 #include "platform/ArtGenerator.h"
 #include "platform/Camera.h"

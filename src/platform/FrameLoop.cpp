@@ -24,17 +24,17 @@ FrameLoop::FrameLoop(SceneManager& scenes_, SpriteAtlas& atlas_, Display& displa
 {
 }
 
-bool FrameLoop::StartWith(std::string_view sceneName, const ShellKeys& keys)
+bool FrameLoop::StartWith(std::string_view sceneName, const InputState& input)
 {
     if (!scenes.LoadScene(sceneName)) return false;
-    scenes.EndFrame(FrameServices{clock, keys, atlas, display});
+    scenes.EndFrame(FrameServices{clock, input, atlas, display});
     return true;
 }
 
-void FrameLoop::RunFrame(std::int64_t deltaMicros, const ShellKeys& keys, Renderer& renderer)
+void FrameLoop::RunFrame(std::int64_t deltaMicros, const InputState& input, Renderer& renderer)
 {
     clock.Advance(deltaMicros);
-    const FrameServices services{clock, keys, atlas, display};
+    const FrameServices services{clock, input, atlas, display};
     scenes.Update(services);
     renderer.Clear(Color::Black());
     DrawContext draw{renderer, atlas};

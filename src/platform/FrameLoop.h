@@ -12,7 +12,7 @@
 class Display;
 class Renderer;
 class SpriteAtlas;
-struct ShellKeys;
+class InputState;
 
 // The longest step one frame may take: a stall (a dragged window, a breakpoint) must not
 // make the game jump ahead.
@@ -30,9 +30,9 @@ public:
     FrameLoop(SceneManager& scenes, SpriteAtlas& atlas, Display& display);
 
     // Loads the first scene at once, before the first frame. False (logged) for an unknown name.
-    bool StartWith(std::string_view sceneName, const ShellKeys& keys);
-    // One frame of `deltaMicros` wall time with this frame's keys, drawn into `renderer`.
-    void RunFrame(std::int64_t deltaMicros, const ShellKeys& keys, Renderer& renderer);
+    bool StartWith(std::string_view sceneName, const InputState& input);
+    // One frame of `deltaMicros` wall time with this frame's input, drawn into `renderer`.
+    void RunFrame(std::int64_t deltaMicros, const InputState& input, Renderer& renderer);
 
     const FrameClock& Clock() const { return clock; }
     FrameClock& Clock() { return clock; }

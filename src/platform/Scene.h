@@ -10,12 +10,12 @@ class Renderer;
 class SceneManager;
 class SpriteAtlas;
 class TagRegistry;
-struct ShellKeys;
+class InputState;
 
 // What a scene reaches during a frame. References are valid for the call only.
 struct FrameContext {
     const FrameClock& clock;
-    const ShellKeys& keys;
+    const InputState& input;  // this frame's keys, mouse and touches
     SceneManager& scenes;
     SpriteAtlas& atlas;       // shared by every scene; regions stay registered across scenes
     Display& display;

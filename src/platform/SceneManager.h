@@ -26,12 +26,12 @@ struct SceneLoadProgress {
 class Display;
 class FrameClock;
 class SpriteAtlas;
-struct ShellKeys;
+class InputState;
 
 // Services every frame hands to the scenes.
 struct FrameServices {
     const FrameClock& clock;
-    const ShellKeys& keys;
+    const InputState& input;
     SpriteAtlas& atlas;
     Display& display;
 };

@@ -3,7 +3,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/HeadlessDisplay.h"
 #include "platform/RecordingRenderer.h"
-#include "platform/ShellKeys.h"
+#include "platform/Input.h"
 #include "platform/SpriteAtlas.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ protected:
     HeadlessDisplay display;
     FrameLoop loop;
     RecordingRenderer renderer;
-    ShellKeys keys;
+    InputState keys;
 };
 }
 
@@ -74,14 +74,17 @@ TEST_F(TestSceneTest, ArrowKeysPanTheCameraAndEscapeQuits)
     ASSERT_TRUE(loop.StartWith("testScene", keys));
     Frames(1);
     const Vec2 start = Scene().MainCamera().Position();
-    keys.right = true;
-    keys.up = true;
+    keys.OnKeyDown(Key::right);
+    keys.OnKeyDown(Key::w);
     Frames(30);
     const Vec2 moved = Scene().MainCamera().Position();
     EXPECT_GT(moved.x, start.x);
     EXPECT_GT(moved.y, start.y);
-    keys = {};
-    keys.escapePressed = true;
+    keys.OnKeyUp(Key::right);
+    keys.OnKeyUp(Key::w);
+    keys.BeginFrame();
+    EXPECT_FALSE(display.QuitRequested());
+    keys.OnKeyDown(Key::escape);
     Frames(1);
     EXPECT_TRUE(display.QuitRequested());
 }

@@ -1,6 +1,6 @@
 #include "platform/FrameLoop.h"
 #include "platform/HeadlessDisplay.h"
-#include "platform/ShellKeys.h"
+#include "platform/Input.h"
 #include "platform/SpriteAtlas.h"
 #include "platform/RecordingRenderer.h"
 
@@ -47,7 +47,7 @@ TEST(FrameLoop, RunsUpdateDrawAndSwitchesWithFixedSteps)
     HeadlessDisplay display;
     FrameLoop loop(scenes, atlas, display);
     RecordingRenderer renderer;
-    const ShellKeys keys;
+    const InputState keys;
     EXPECT_FALSE(loop.StartWith("missing", keys));
     ASSERT_TRUE(loop.StartWith("count", keys));
     for (int i = 0; i < 60; ++i) loop.RunFrame(kMicrosPerSecond / 60, keys, renderer);

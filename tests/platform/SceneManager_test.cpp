@@ -2,7 +2,7 @@
 #include "platform/HeadlessDisplay.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
-#include "platform/ShellKeys.h"
+#include "platform/Input.h"
 #include "platform/SpriteAtlas.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ protected:
         for (auto [name, steps] : {std::pair{"a", 1}, {"b", 3}, {"c", 2}})
             scenes.Register(name, [this, name = std::string(name), steps = steps] { return std::make_unique<ProbeScene>(name, log, steps); });
     }
-    FrameServices Services() { return {clock, keys, atlas, display}; }
+    FrameServices Services() { return {clock, input, atlas, display}; }
     void Start(const char* name)
     {
         ASSERT_TRUE(scenes.LoadScene(name));
@@ -68,7 +68,7 @@ protected:
 
     std::vector<std::string> log;
     FrameClock clock;
-    ShellKeys keys;
+    InputState input;
     SpriteAtlas atlas;
     HeadlessDisplay display;
     SceneManager scenes;

@@ -3,18 +3,19 @@
 //   StartSdl()        video (dummy driver for a screenshot run without a display), audio if any
 //   SdlRenderer, SdlDisplay, FrameLoop::StartWith(first scene)
 //   RunScreenshot()   N fixed frames, read pixels before present, SavePng
-//   RunInteractive()  PollSdlEvents, RunFrame(measured time), Present, wait out the frame
+//   RunInteractive()  PollSdlEvents, RunFrame(measured time), cursor, Present, wait out the frame
 #include "platform/sdl/SdlApp.h"
 
 #include "platform/AppOptions.h"
 #include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/ScreenshotCheck.h"
-#include "platform/ShellKeys.h"
+#include "platform/Input.h"
 #include "platform/SpriteAtlas.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlImageFile.h"
+#include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlVersion.h"
 
@@ -66,11 +67,11 @@ std::int64_t NowMicros()
 int RunScreenshot(const AppOptions& o, FrameLoop& loop, SdlRenderer& renderer, Display& display)
 {
     constexpr std::int64_t kStep = kMicrosPerSecond / 60;
-    const ShellKeys noKeys;   // a screenshot run presses nothing, whatever the window gets
+    const InputState noInput;   // a screenshot run presses nothing, whatever the window gets
     for (int frame = 1; frame <= o.frames; ++frame) {
-        ShellKeys ignored;
+        InputState ignored;
         PollSdlEvents(ignored, display);
-        loop.RunFrame(kStep, noKeys, renderer);
+        loop.RunFrame(kStep, noInput, renderer);
         if (frame < o.frames) renderer.Present();
     }
     // The back buffer is only defined before present.
@@ -86,13 +87,14 @@ int RunScreenshot(const AppOptions& o, FrameLoop& loop, SdlRenderer& renderer, D
 
 int RunInteractive(FrameLoop& loop, SdlRenderer& renderer, Display& display)
 {
-    ShellKeys keys;
+    InputState input;
     std::int64_t last = NowMicros();
     while (!display.QuitRequested()) {
         const std::int64_t start = NowMicros();
-        PollSdlEvents(keys, display);
+        PollSdlEvents(input, display);
         if (display.QuitRequested()) break;
-        loop.RunFrame(ClampFrameDelta(start - last), keys, renderer);
+        loop.RunFrame(ClampFrameDelta(start - last), input, renderer);
+        ApplySdlCursor(input);
         last = start;
         renderer.Present();
         const std::int64_t wait = MicrosToWait(display.TargetFrameRate(), NowMicros() - start);
@@ -129,8 +131,7 @@ int SdlApp::Run(const AppOptions& o, const std::function<void(SceneManager&)>& r
     }
     SdlDisplay display(renderer->Window(), renderer->Sdl(), ro.vSync ? 1 : 0);
     FrameLoop loop(scenes, atlas, display);
-    ShellKeys noKeys;
-    loop.StartWith(o.scene, noKeys);
+    loop.StartWith(o.scene, InputState{});
     const int code = screenshot ? RunScreenshot(o, loop, *renderer, display) : RunInteractive(loop, *renderer, display);
     scenes.Shutdown();
     return code;

@@ -1,9 +1,9 @@
 #pragma once
 // The one place where SDL events are read each frame: window close asks the display to
-// quit, and the shell's few keys are filled. The input service replaces the key part.
+// quit, everything else goes to the input state.
 
 class Display;
-struct ShellKeys;
+class InputState;
 
-// Drains the SDL event queue into `keys` (presses of this frame, held keys) and `display`.
-void PollSdlEvents(ShellKeys& keys, Display& display);
+// Starts the input's frame and drains the SDL event queue into `input` and `display`.
+void PollSdlEvents(InputState& input, Display& display);
