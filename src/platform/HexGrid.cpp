@@ -69,7 +69,7 @@ HexGrid::HexGrid(int requestedSide)
         neighbourCount[cell] = static_cast<std::uint8_t>(used);
     }
 
-    nodes.assign(static_cast<std::size_t>(count) + 1, SearchNode{0.0f, 0});   // + the off-grid node
+    nodes.assign(static_cast<std::size_t>(count) + 1, SearchNode{0});   // + the off-grid node
     parents.assign(static_cast<std::size_t>(count), -1);
     settledCells.reserve(static_cast<std::size_t>(count));
 }
@@ -194,7 +194,7 @@ HexGrid::SearchScope::SearchScope(const HexGrid& grid_, std::string_view query) 
     // After 2^32 searches the stamp wraps: every node is reset once so that none left by
     // an old search looks current.
     if (++grid.currentStamp == 0) {
-        for (SearchNode& node : grid.nodes) node.stamp = 0;
+        for (SearchNode& node : grid.nodes) node = 0;
         grid.currentStamp = 1;
     }
 }

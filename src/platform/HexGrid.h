@@ -108,16 +108,18 @@ public:
                   std::vector<HexPoint>& path) const;
 
 private:
-    // Per-cell search state. A node belongs to the running search only when its stamp is
-    // the search's, so a new search starts by bumping the stamp instead of clearing the
-    // array. A settled (closed) or refused (blocked) cell gets cost -infinity: then one
-    // test, "no cheaper than what this node already has", skips closed, blocked and
-    // already-as-cheap cells alike, a branch fewer in the hottest loop.
-    struct SearchNode {
-        float cost;   // cheapest path cost found so far; -infinity once settled or refused
-        std::uint32_t stamp;
-    };
-    static constexpr float kSettled = -std::numeric_limits<float>::infinity();
+    // Per-cell search state in one word: the search's stamp in the high half, the cost
+    // code in the low half. A node belongs to the running search only when its stamp is
+    // the search's, so a new search bumps the stamp instead of clearing the array.
+    // Cost code = the bit pattern of the non-negative float cost, plus 1; code 0 marks a
+    // settled (closed) or refused (blocked) cell. Codes order like the costs, so with
+    // base = stamp << 32 the one unsigned test `node - base <= code(g)` skips a settled,
+    // refused or already-as-cheap cell, and `node - base >= 2^32` means "not reached in
+    // this search" (an older stamp wraps the difference around).
+    using SearchNode = std::uint64_t;
+    static constexpr std::uint32_t kSettledCode = 0;
+    static std::uint32_t CostCode(float cost) { return std::bit_cast<std::uint32_t>(cost) + 1; }
+    static float CostOfCode(std::uint32_t code) { return std::bit_cast<float>(code - 1); }
     static constexpr float kUnreached = std::numeric_limits<float>::infinity();
 
     // A settled cell of PointsInRange with its path cost, kept for the output order.
@@ -134,7 +136,8 @@ private:
         SearchScope(const SearchScope&) = delete;
         SearchScope& operator=(const SearchScope&) = delete;
         bool IsRefused() const { return refused; }
-        std::uint32_t Stamp() const { return grid.currentStamp; }
+        // The high half of every node this search touches.
+        std::uint64_t Base() const { return static_cast<std::uint64_t>(grid.currentStamp) << 32; }
 
     private:
         const HexGrid& grid;
@@ -258,48 +261,44 @@ void HexGrid::PointsInRange(HexPoint start, float range, Accessible&& accessible
     }
     SearchScope scope(*this, "PointsInRange");
     if (scope.IsRefused()) return;
-    const std::uint32_t stamp = scope.Stamp();
+    const std::uint64_t base = scope.Base();
     // Raw pointers in locals: the members would be reloaded after every store the compiler
     // cannot rule out as aliasing them.
     SearchNode* const nodeAt = nodes.data();
-    nodeAt[Count()] = {kSettled, stamp};
     const HexPoint* const pointAt = points.data();
     const int* const directionTable = cellInDirection.data();
+    nodeAt[Count()] = base | kSettledCode;
     settledCells.clear();
-    nodeAt[startCell] = {0.0f, stamp};
+    nodeAt[startCell] = base | CostCode(0.0f);
     queue.Push(QueueKey(0.0f), startCell);
     for (int cell = queue.Pop(); cell >= 0; cell = queue.Pop()) {
-        SearchNode& node = nodeAt[cell];
-        const float cost = node.cost;
-        if (cost == kSettled) continue;   // a stale copy of a cell settled earlier
-        node.cost = kSettled;
+        const std::uint32_t code = static_cast<std::uint32_t>(nodeAt[cell]);
+        if (code == kSettledCode) continue;   // a stale copy of a cell settled earlier
+        nodeAt[cell] = base | kSettledCode;
+        const float cost = CostOfCode(code);
         settledCells.push_back({cost, cell});
         const HexPoint from = pointAt[cell];
         const int* next = directionTable + static_cast<std::size_t>(cell) * 6;
 #pragma GCC unroll 6
         for (int d = 0; d < 6; ++d) {
             const int to = next[d];
-            SearchNode& toNode = nodeAt[to];
+            const std::uint64_t state = nodeAt[to] - base;
+            if (state <= code) continue;   // settled, refused, or as cheap: steps never cost less than 0
             const HexPoint toPoint = from + kHexDirections[d];
-            float toCost;
-            if (toNode.stamp != stamp) {
-                // First reach: test it, and price the step before writing the node, which
-                // lets the compiler share one point lookup between the two callables.
-                const bool isOpen = CallAccessible(accessible, toPoint, to);
-                const float step = isOpen ? CallStepCost(stepCost, from, cell, toPoint, to) : 0.0f;
-                toNode.stamp = stamp;
-                toNode.cost = isOpen ? kUnreached : kSettled;
-                if (!isOpen || !IsUsableStepCost(step)) continue;
-                toCost = cost + step;
-            } else {
-                if (toNode.cost <= cost) continue;   // settled, refused, or as cheap: steps never cost less than 0
-                const float step = CallStepCost(stepCost, from, cell, toPoint, to);
-                if (!IsUsableStepCost(step)) continue;
-                toCost = cost + step;
-                if (!(toCost < toNode.cost)) continue;
+            if (state >> 32 != 0) {
+                // First reach: test the cell once per search.
+                if (!CallAccessible(accessible, toPoint, to)) {
+                    nodeAt[to] = base | kSettledCode;
+                    continue;
+                }
+                nodeAt[to] = base | CostCode(kUnreached);
             }
-            if (toCost > range) continue;
-            toNode.cost = toCost;
+            const float step = CallStepCost(stepCost, from, cell, toPoint, to);
+            const float toCost = cost + step;
+            if (!IsUsableStepCost(step) || toCost > range) continue;
+            const std::uint32_t toCode = CostCode(toCost);
+            if (toCode >= static_cast<std::uint32_t>(nodeAt[to])) continue;
+            nodeAt[to] = base | toCode;
             queue.Push(QueueKey(toCost), to);
         }
     }
@@ -338,53 +337,52 @@ bool HexGrid::FindPath(HexPoint start, HexPoint goal, Estimate&& estimate, Acces
     if (!CallAccessible(accessible, goal, goalCell)) return false;
     SearchScope scope(*this, "FindPath");
     if (scope.IsRefused()) return false;
-    const std::uint32_t stamp = scope.Stamp();
+    const std::uint64_t base = scope.Base();
     // Raw pointers in locals: the members would be reloaded after every store the compiler
     // cannot rule out as aliasing them.
     SearchNode* const nodeAt = nodes.data();
-    nodeAt[Count()] = {kSettled, stamp};
     int* const parentOf = parents.data();
     const HexPoint* const pointAt = points.data();
     const int* const directionTable = cellInDirection.data();
-    nodeAt[startCell] = {0.0f, stamp};
+    nodeAt[Count()] = base | kSettledCode;
+    nodeAt[startCell] = base | CostCode(0.0f);
     parentOf[startCell] = -1;
+    // The goal passed `accessible` above: mark it reached but not yet priced, so the loop
+    // never tests it again and needs no goal check of its own.
+    nodeAt[goalCell] = base | CostCode(kUnreached);
     queue.Push(QueueKey(0.0f), startCell);
     for (int cell = queue.Pop(); cell >= 0; cell = queue.Pop()) {
-        SearchNode& node = nodeAt[cell];
-        const float cost = node.cost;
-        if (cost == kSettled) continue;   // a stale copy of a cell settled earlier
-        node.cost = kSettled;
+        const std::uint32_t code = static_cast<std::uint32_t>(nodeAt[cell]);
+        if (code == kSettledCode) continue;   // a stale copy of a cell settled earlier
+        nodeAt[cell] = base | kSettledCode;
         if (cell == goalCell) {
             for (int at = goalCell; at >= 0; at = parentOf[at]) path.push_back(pointAt[at]);
             std::reverse(path.begin(), path.end());
             return true;
         }
+        const float cost = CostOfCode(code);
         const HexPoint from = pointAt[cell];
         const int* next = directionTable + static_cast<std::size_t>(cell) * 6;
 #pragma GCC unroll 6
         for (int d = 0; d < 6; ++d) {
             const int to = next[d];
-            SearchNode& toNode = nodeAt[to];
+            const std::uint64_t state = nodeAt[to] - base;
+            if (state <= code) continue;   // settled, refused, or as cheap: steps never cost less than 0
             const HexPoint toPoint = from + kHexDirections[d];
-            float toCost;
-            if (toNode.stamp != stamp) {
-                // First reach: test it (the goal passed already), and price the step before
-                // writing the node, which lets the compiler share one point lookup between
-                // the two callables.
-                const bool isOpen = to == goalCell || CallAccessible(accessible, toPoint, to);
-                const float step = isOpen ? CallStepCost(stepCost, from, cell, toPoint, to) : 0.0f;
-                toNode.stamp = stamp;
-                toNode.cost = isOpen ? kUnreached : kSettled;
-                if (!isOpen || !IsUsableStepCost(step)) continue;
-                toCost = cost + step;
-            } else {
-                if (toNode.cost <= cost) continue;   // settled, refused, or as cheap: steps never cost less than 0
-                const float step = CallStepCost(stepCost, from, cell, toPoint, to);
-                if (!IsUsableStepCost(step)) continue;
-                toCost = cost + step;
-                if (!(toCost < toNode.cost)) continue;
+            if (state >> 32 != 0) {
+                // First reach: test the cell once per search.
+                if (!CallAccessible(accessible, toPoint, to)) {
+                    nodeAt[to] = base | kSettledCode;
+                    continue;
+                }
+                nodeAt[to] = base | CostCode(kUnreached);
             }
-            toNode.cost = toCost;
+            const float step = CallStepCost(stepCost, from, cell, toPoint, to);
+            if (!IsUsableStepCost(step)) continue;
+            const float toCost = cost + step;
+            const std::uint32_t toCode = CostCode(toCost);
+            if (toCode >= static_cast<std::uint32_t>(nodeAt[to])) continue;
+            nodeAt[to] = base | toCode;
             parentOf[to] = cell;
             float remaining = static_cast<float>(estimate(toPoint, goal));
             if (!(remaining > 0.0f)) remaining = 0.0f;   // also turns NaN and -0 into +0
