@@ -3,6 +3,7 @@
 #include "frontend/PlaceholderScene.h"
 #include "frontend/TestScene.h"
 #include "platform/SceneManager.h"
+#include "startup/GameplayScene.h"
 
 #include <iterator>
 
@@ -11,14 +12,14 @@ constexpr PlaceholderSceneInfo kPlaceholders[] = {
 //    name          title        help                                      next          advance s
     { "bootScene", "Hexodus",   "",                                        "menuScene",  3.0f },
     { "menuScene", "Hexodus",   "Enter: start    Esc: quit",               "gameplay",   0.0f },
-    { "gameplay",  "Gameplay",  "Enter: the test map    Esc: quit",        "testScene",  0.0f },
 };
-static_assert(std::size(kPlaceholders) == 3);
+static_assert(std::size(kPlaceholders) == 2);
 }
 
 void RegisterGameScenes(SceneManager& scenes)
 {
     for (const PlaceholderSceneInfo& info : kPlaceholders)
         scenes.Register(info.name, [info] { return std::make_unique<PlaceholderScene>(info); });
+    scenes.Register("gameplay", [] { return std::make_unique<GameplayScene>(); });
     scenes.Register("testScene", [] { return std::make_unique<TestScene>(); });
 }

@@ -3,29 +3,18 @@
 //   EnsureInterface                 the same off screen, for rules run without a scene
 //   SetUITextConsoleScrollCorrect   ConsoleLineRoutine on the runner (appends at once)
 //   ToogleConsole                   click sound, panel shown or hidden
+//   ConsoleText, ActiveNotifications   plain-data views
 //   SetMessage...                   ComposeConsoleMessage and friends -> PostConsoleLine
 #include "startup/GameManager.h"
 
 #include "platform/UiNode.h"
 
+#include "camp/BuildingKind.h"
 #include "interface/ConsoleMessages.h"
 #include "platform/RoutineRunner.h"
 #include "platform/Transform.h"
 #include "records/CharacterStats.h"
 
-#include <iterator>
-
-namespace {
-
-// Localization keys of the building names, by BuildingKind number.
-constexpr std::string_view kBuildingKeys[] = {
-    "canwire",   "woodwall",      "spikedwall",   "woodhouse",      "watchTower", "solarpanel",
-    "watertower", "wirefence",    "electricfence", "motionsensor",  "emergencySiren", "workshop",
-    "garage",    "lab",           "commtower",    "fuelGenerator",
-};
-static_assert(std::size(kBuildingKeys) == 16);
-
-} // namespace
 
 void GameManager::BuildInterface(UiNode& canvasRoot, RoutineRunner& runner, NotificationSprites sprites)
 {
@@ -60,6 +49,17 @@ void GameManager::EnsureInterface()
         if (playInterfaceSound) playInterfaceSound(sound);
     };
     notificationPool = std::make_unique<NotificationPool>(*offscreenRoot, NotificationSprites{}, std::move(hooks));
+}
+
+std::string GameManager::ConsoleText() const { return consolePanel ? consolePanel->Console().Text() : std::string(); }
+
+std::vector<NotificationPool::EntryState> GameManager::ActiveNotifications() const
+{
+    std::vector<NotificationPool::EntryState> active;
+    if (!notificationPool) return active;
+    for (const NotificationPool::EntryState& e : notificationPool->State())
+        if (e.isActivated) active.push_back(e);
+    return active;
 }
 
 LocalizedLookup GameManager::Lookup() const
@@ -119,8 +119,8 @@ void GameManager::SetMessageEquippedAcessoryBroke(const CharacterStats& c) { Pos
 
 void GameManager::SetMessageBuildingCompleted(int buildingNumber)
 {
-    const bool known = buildingNumber >= 0 && buildingNumber < static_cast<int>(std::size(kBuildingKeys));
-    PostConsoleLine(ComposeBuildingCompleted(Lookup(), known ? kBuildingKeys[buildingNumber] : std::string_view()));
+    const bool known = buildingNumber >= 0 && buildingNumber < kBuildingKindCount;
+    PostConsoleLine(ComposeBuildingCompleted(Lookup(), known ? BuildingRowOf(buildingNumber).key : std::string_view()));
 }
 
 void GameManager::SetMessageCollectNumberOfWood(int woodNumber) { PostConsoleLine(ComposeCollectNumberOfWood(Lookup(), woodNumber)); }

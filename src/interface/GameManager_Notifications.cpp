@@ -1,10 +1,13 @@
 // GameManager: the notification row.
 //   CreateNotificationOrReUseAndReturn, ReturnNoActivatedNotifications, RemoveAllNotifications
-//   SetNotification...   ComposeNotification -> PostNotification (NotificationPool::Post)
+//   SetNotification...   ComposeNotification -> PostNotification (NotificationPool::Post);
+//                        the object overloads pass the group's or the location's position
 #include "startup/GameManager.h"
 
 #include "platform/UiNode.h"
 
+#include "camp/Location.h"
+#include "groups/CharacterObject.h"
 #include "records/CharacterStats.h"
 #include "records/Item.h"
 
@@ -86,3 +89,24 @@ void GameManager::SetNotificationNewItemSchematiLearned(Vec2 place, int itemID_s
     PostNotification(ComposeNotification(NotificationPost::newItemSchematiLearned, Lookup(), Localized(schematic.name)), place,
                      itemID_schematicLearn);
 }
+
+namespace {
+Vec2 PlaceOf(const CharacterObject& group) { return group.figure.position; }
+Vec2 PlaceOf(const Location& location) { return location.tileObject.transform.position; }
+} // namespace
+
+void GameManager::SetNotificationCharacterHasDied(const CharacterObject& g, const CharacterStats& c) { SetNotificationCharacterHasDied(PlaceOf(g), c); }
+void GameManager::SetNotificationFoundNewItem(const CharacterObject& g) { SetNotificationFoundNewItem(PlaceOf(g)); }
+void GameManager::SetNotificationNewLocationFound(const Location& l) { SetNotificationNewLocationFound(PlaceOf(l)); }
+void GameManager::SetNotificationCarTurnedWreck(const CharacterObject& g) { SetNotificationCarTurnedWreck(PlaceOf(g)); }
+void GameManager::SetNotificationConstructionComplete(const Location& l) { SetNotificationConstructionComplete(PlaceOf(l)); }
+void GameManager::SetNotificationEncampmentRaided(const Location& l) { SetNotificationEncampmentRaided(PlaceOf(l)); }
+void GameManager::SetNotificationCharacterGotMutation(const CharacterObject& g, const CharacterStats& c) { SetNotificationCharacterGotMutation(PlaceOf(g), c); }
+void GameManager::SetNotificationIsFullyExplored(const CharacterObject& g) { SetNotificationIsFullyExplored(PlaceOf(g)); }
+void GameManager::SetNotificationFoundNewSurvivor(const CharacterObject& g, const CharacterStats& c) { SetNotificationFoundNewSurvivor(PlaceOf(g), c); }
+void GameManager::SetNotificationSurvivorIsStarving(const CharacterObject& g, const CharacterStats& c) { SetNotificationSurvivorIsStarving(PlaceOf(g), c); }
+void GameManager::SetNotificationSurvivorIsLowHealth(const CharacterObject& g, const CharacterStats& c) { SetNotificationSurvivorIsLowHealth(PlaceOf(g), c); }
+void GameManager::SetNotificationSurvivorIsHighRadLevel(const CharacterObject& g, const CharacterStats& c) { SetNotificationSurvivorIsHighRadLevel(PlaceOf(g), c); }
+void GameManager::SetNotificationItemThatWasCraft(const Location& l, const Item& item) { SetNotificationItemThatWasCraft(PlaceOf(l), item); }
+void GameManager::SetNotificationSuppliesFound(const Location& l, int typeOfSupplies) { SetNotificationSuppliesFound(PlaceOf(l), typeOfSupplies); }
+void GameManager::SetNotificationNewItemSchematiLearned(const CharacterObject& g, int itemId) { SetNotificationNewItemSchematiLearned(PlaceOf(g), itemId); }

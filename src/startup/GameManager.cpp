@@ -1,15 +1,43 @@
-// GameManager: construction and the shared text lookup. The features are defined in their
-// own sources (see the header's sections).
+// GameManager (world-map part)
+//   queries         IsAnyImportantPanelOpen, IsNightTime, Localized
+//   panels, marks   OpenPanelWithAnimationScale, attack signals, PressShowGrids
+//   (the console, notification and interface-panel operations are defined in
+//   interface/GameManager_Console.cpp, _Notifications.cpp and _Panels.cpp)
+//   survivors       GeneratePossiblePlayerCharacterID
+
 #include "startup/GameManager.h"
 
-#include "platform/UiNode.h"
-
+#include "camp/Location.h"
+#include "groups/CharacterObject.h"
+#include "platform/Random.h"
 #include "platform/RoutineRunner.h"
+#include "platform/Tween.h"
+#include "platform/UiNode.h"
 #include "records/LocalizationManager.h"
+#include "world/MapGenerator.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSurvivorIdCount = 40;
+
+// Day and night: the first night runs from turn 43 to 59, later nights from 48k + 44 to
+// 48k + 59 (16 turns), the days in between 32 turns.
+constexpr int kFirstNightTurn = 43;
+constexpr int kDayNightCycleTurns = 48;
+constexpr int kNightEndsBefore = 12;
+constexpr int kNightStartsAt = 44;
+
+}  // namespace
 
 GameManager::GameManager(TweenService& tweens_, RandomSource& random_, const LocalizationManager* localization_)
     : tweens(tweens_), random(random_), localization(localization_)
 {
+    hexSelection.layer = SortingLayer::overlay;
+    hexSelection.visible = false;
+    targetMouse.layer = SortingLayer::overlay;
+    targetMouse.visible = false;
 }
 
 GameManager::~GameManager()
@@ -18,7 +46,60 @@ GameManager::~GameManager()
     if (routineRunner) routineRunner->StopAllOf(this);
 }
 
+bool GameManager::IsAnyImportantPanelOpen() const
+{
+    return EncampmentManagerPanel.shown || GroupInventoryPanel.shown || LocationPanel.shown ||
+           SplitJoinGroupPanel.shown || BuildPanel.shown;
+}
+
+bool GameManager::IsNightTime() const
+{
+    if (!dayNightCycle || !generator) return false;
+    const int t = generator->turnCounter;
+    if (t < kDayNightCycleTurns) return t >= kFirstNightTurn;
+    const int m = t % kDayNightCycleTurns;
+    return m < kNightEndsBefore || m >= kNightStartsAt;
+}
+
 std::string GameManager::Localized(std::string_view key) const
 {
     return localization ? localization->GetLocalizedValue(key) : std::string(key);
+}
+
+void GameManager::OpenPanelWithAnimationScale(InterfaceObject& panelToOpen)
+{
+    panelToOpen.transform.scale = {0.0f, 0.0f};
+    panelToOpen.shown = true;
+    tweens.ScaleTo(panelToOpen.transform, {1.0f, 1.0f}, kPanelOpenSeconds);
+}
+
+void GameManager::SetCharactersThatCanAttack(bool hasEnemyNear, const CharacterObject& characterGroupSelected,
+                                             const CharacterObject& characterGroupToAttack)
+{
+    attackSignals = {true, hasEnemyNear, &characterGroupSelected, &characterGroupToAttack};
+}
+
+void GameManager::HideAllCharactersThatCanAttackSignal() { attackSignals = {}; }
+
+void GameManager::PressShowGrids()
+{
+    showGrids = !showGrids;
+    if (generator) generator->SetGridOnTerrain(showGrids);
+}
+
+int GameManager::GeneratePossiblePlayerCharacterID() const
+{
+    std::array<bool, kSurvivorIdCount> taken{};
+    if (generator) {
+        for (const auto& group : generator->listOfCharacterGroups) {
+            if (!group->isCharacterGroupActive || !group->IsPlayerGroup()) continue;
+            for (const CharacterStats& member : group->listOfCharacters)
+                if (member.characterID >= 0 && member.characterID < kSurvivorIdCount) taken[member.characterID] = true;
+        }
+    }
+    std::vector<int> free;
+    for (int id = 0; id < kSurvivorIdCount; ++id)
+        if (!taken[id]) free.push_back(id);
+    const int pick = RandomIndex(random, free.size());
+    return pick < 0 ? -1 : free[static_cast<std::size_t>(pick)];
 }

@@ -1,37 +1,49 @@
 #pragma once
-// The gameplay scene's controller and in-game interface.
+// The gameplay scene's controller and in-game interface. It holds the game options of the
+// save slot, the interface settings, the interface objects the world map shows, hides and
+// tests, the message console and the notification area.
 //
-// This header holds the interface's part of the controller: the message console, the
-// notification row and the panel animation, with the few shared members they need. The
-// world map's part (options, settings, hover markers, map panels) lives in the same
-// class; each feature is defined in its own source, named in its section.
+// The world map's part: options, the pointer state of the frame, hover markers, the panels
+// that block map clicks, the action panel, the found-location tutorial and the attack
+// marks. The interface's part: the message console, the notification row and the panel
+// animation (sections below name their sources). Start-up, saving, the heads-up display
+// and the other panels are added by the start-up and interface work.
 
 #include "interface/ConsolePanel.h"
 #include "interface/InterfaceSound.h"
 #include "interface/NotificationKinds.h"
 #include "interface/NotificationPool.h"
 #include "interface/PanelAnimator.h"
+#include "platform/HexPoint.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
+#include "platform/Sprite.h"
+#include "platform/Transform.h"
+#include "world/CellClickGate.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+class CharacterObject;
 class CharacterStats;
 class Item;
 class LocalizationManager;
+class Location;
+class MapGenerator;
 class RandomSource;
 class RoutineRunner;
 class TweenService;
-struct Transform;
 class UiNode;
 
 class GameManager {
 public:
     // The services are not owned; `localization` may be null (texts are then the keys).
     GameManager(TweenService& tweens, RandomSource& random, const LocalizationManager* localization = nullptr);
+    // Stops the controller's routines on the interface's runner (which must outlive it).
     ~GameManager();
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
@@ -39,12 +51,94 @@ public:
     TweenService& tweens;
     RandomSource& random;
     const LocalizationManager* localization = nullptr;
+    MapGenerator* generator = nullptr;   // tag "generator"; set by the scene
 
-    bool isNameEditing = false;    // a survivor's name is being typed (keys are text)
-    bool isFollowCamera = false;   // the camera follows the selected group
+    // --- Game options of the save slot ---
+    int mapSize = 1;                     // 0 small, 1 standard, 2 large
+    int gameDifficulty = 0;              // 0 easy, 1 normal, 2 hard
+    int enemySpawnRate = 1;
+    int itemsQuantity = 1;
+    int radiationAreas = 1;
+    bool supplyCrate = true;
+    bool dayNightCycle = true;
+    bool mutations = true;
 
+    // --- Interface settings ---
+    bool hasTutorialTooltips = true;
+    bool mouseMainActions = true;        // on: the left button acts and the right opens panels
+    bool showGrids = false;
+    bool HasShowLocationTut = false;     // the found-location tutorial was shown (saved)
+    bool isLose = false;
+    bool isNameEditing = false;
+    bool isFollowCamera = false;         // the camera follows the selected group
+
+    // --- Interface objects the map uses ---
+    // A panel or button as the map sees it: shown or not, and the transform its opening
+    // animation scales. The interface work binds these to its widgets.
+    struct InterfaceObject {
+        bool shown = false;
+        Transform transform;
+    };
+    // One button of the action panel: how it looks and whether it reacts.
+    struct ActionButtonLook {
+        bool interactable = true;
+        bool raycastTarget = true;
+        Color color = Color::White();
+        Color labelColor = Color::White();
+    };
+
+    Sprite hexSelection;                 // the hex under the pointer
+    Sprite targetMouse;                  // target mark over an enemy
+    bool mouseCursorShown = true;        // the system cursor; the scene applies it
+    InterfaceObject ButtonNextTurn{true, {}};   // hidden while a turn runs
+    InterfaceObject EncampmentManagerPanel;
+    InterfaceObject GroupInventoryPanel;
+    InterfaceObject LocationPanel;
+    InterfaceObject SplitJoinGroupPanel;
+    InterfaceObject BuildPanel;
+    InterfaceObject ActionsPanel;
+    std::array<ActionButtonLook, 5> actionsPanelButtons{};
+    InterfaceObject TutorialLocationFound;
+    HexPoint aux_pointClicked;           // the hex the action panel acts on
+
+    // The pointer this frame, filled by the scene before the cells get their events.
+    CellPointerFrame pointerFrame;
+
+    // The can-attack marks on the member cards, as last set.
+    struct AttackSignals {
+        bool shown = false;
+        bool hasEnemyNear = false;
+        const CharacterObject* attacker = nullptr;
+        const CharacterObject* target = nullptr;
+    };
+    AttackSignals attackSignals;
+
+    // --- Queries ---
+    // True while one of the panels that block map clicks is shown (camp, inventory,
+    // location, split/join, build).
+    bool IsAnyImportantPanelOpen() const;
+    // Day and night by the turn number (always day with the cycle off).
+    bool IsNightTime() const;
     // The localized text of the key (the key itself without a localization manager).
     std::string Localized(std::string_view key) const;
+
+    // --- Panels and marks ---
+    // Scale 0, shown, scale to 1 in 0.2 s (the map's stand-in panels; interface panels
+    // take the UiNode overload below).
+    void OpenPanelWithAnimationScale(InterfaceObject& panelToOpen);
+    // Marks the members of `characterGroupSelected` that can attack the hovered group.
+    void SetCharactersThatCanAttack(bool hasEnemyNear, const CharacterObject& characterGroupSelected,
+                                    const CharacterObject& characterGroupToAttack);
+    void HideAllCharactersThatCanAttackSignal();
+    // The grid toggle: flips showGrids and shows or hides every cell's outline.
+    void PressShowGrids();
+
+    // --- Survivors ---
+    // A random survivor id 0-39 that no member of an active player group holds; -1 when
+    // every id is taken.
+    int GeneratePossiblePlayerCharacterID() const;
+
+    static constexpr float kPanelOpenSeconds = 0.2f;
 
     // --- Interface set-up (interface/GameManager_Console.cpp) ---
     // Builds the console panel and the notification row on `canvasRoot` and hooks them to
@@ -61,9 +155,15 @@ public:
     std::unique_ptr<NotificationPool> notificationPool;  // NotificationArea, TooltipNotification, entries
     std::unique_ptr<PanelAnimator> panelAnimator;
 
+    // The console's log now; empty before the first line.
+    std::string ConsoleText() const;
+    // The active entries of the notification row, in row order, as plain data.
+    std::vector<NotificationPool::EntryState> ActiveNotifications() const;
+
     // --- Console (interface/GameManager_Console.cpp) ---
     // Appends the line now (so lines keep their posting order) and scrolls to it, now and
-    // one frame later; the log keeps at most 50 pieces. Needs BuildInterface.
+    // one frame later; the log keeps at most 50 pieces. Before BuildInterface the line
+    // lands in the off-screen console.
     void SetUITextConsoleScrollCorrect(const std::string& textToAdd);
     // The console toggle: click sound, then the panel hides or shows.
     void ToogleConsole();
@@ -102,13 +202,31 @@ public:
 
     // --- Notifications (interface/GameManager_Notifications.cpp) ---
     // Each place is the world position of the group, location or cell the event concerns
-    // (where a left click on the entry sends the camera). Need BuildInterface.
+    // (where a left click on the entry sends the camera). Before BuildInterface they land
+    // in the off-screen row.
     // The first free entry of the row, or a new one at its end.
     NotificationScript& CreateNotificationOrReUseAndReturn();
     // The first free entry in row order, or null when all are active.
     NotificationScript* ReturnNoActivatedNotifications();
     // Frees every entry (the turn does this before the mutants move).
     void RemoveAllNotifications();
+    // The object overloads take the place from the group's figure or the location's tile.
+    void SetNotificationCharacterHasDied(const CharacterObject& thisCharacter, const CharacterStats& charStats);
+    void SetNotificationFoundNewItem(const CharacterObject& thisCharacter);
+    void SetNotificationNewLocationFound(const Location& thisLocation);
+    void SetNotificationCarTurnedWreck(const CharacterObject& characterGroup);
+    void SetNotificationConstructionComplete(const Location& location);
+    void SetNotificationEncampmentRaided(const Location& thisLocation);
+    void SetNotificationCharacterGotMutation(const CharacterObject& characterGroup, const CharacterStats& charStats);
+    void SetNotificationIsFullyExplored(const CharacterObject& characterGroup);
+    void SetNotificationFoundNewSurvivor(const CharacterObject& characterGroup, const CharacterStats& charStats);
+    void SetNotificationSurvivorIsStarving(const CharacterObject& characterGroup, const CharacterStats& charStats);
+    void SetNotificationSurvivorIsLowHealth(const CharacterObject& characterGroup, const CharacterStats& charStats);
+    void SetNotificationSurvivorIsHighRadLevel(const CharacterObject& characterGroup, const CharacterStats& charStats);
+    void SetNotificationItemThatWasCraft(const Location& thisLocation, const Item& itemCrafted);
+    void SetNotificationSuppliesFound(const Location& thisLocation, int typeOfSupplies);
+    void SetNotificationNewItemSchematiLearned(const CharacterObject& characterGroup, int itemID_schematicLearn);
+    // The same at a world position (a cell, a crate):
     void SetNotificationCharacterHasDied(Vec2 place, const CharacterStats& charStats);
     void SetNotificationFoundNewItem(Vec2 place);
     void SetNotificationNewLocationFound(Vec2 place);
@@ -127,7 +245,7 @@ public:
     void SetNotificationNewItemSchematiLearned(Vec2 place, int itemID_schematicLearn);
 
     // --- Panel animation (interface/GameManager_Panels.cpp) ---
-    // Scale 0, shown, grown to 1 in 0.2 s. Needs BuildInterface.
+    // Scale 0, shown, grown to 1 in 0.2 s. Without BuildInterface the panel just shows.
     void OpenPanelWithAnimationScale(UiNode& panelToOpen);
     // Starts animationsToClose on the controller's runner.
     void ClosePanelWithAnimationScale(UiNode& panelToClose);

@@ -1,0 +1,66 @@
+#pragma once
+// The gameplay scene: the scene controller and the world model of one game. For now it
+// starts a new standard map (a time-seeded random source, so every map differs) and shows
+// it: the cells row by row with their decorations and forests, the fog lifting around the
+// first group, the hover mark under the pointer and the hex grid toggle. Saved games, the
+// turn, the heads-up display and the menus come with the start-up and interface work.
+//
+// Keys: arrows / WASD pan, + / - or the wheel zoom, G the grid, Escape quits.
+
+#include "platform/Camera.h"
+#include "platform/DrawList.h"
+#include "platform/Random.h"
+#include "platform/RoutineRunner.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/Tween.h"
+#include "startup/GameManager.h"
+#include "world/CellArt.h"
+#include "world/MapGenerator.h"
+
+#include <vector>
+
+class WalkableCell;
+
+class GameplayScene final : public Scene {
+public:
+    GameplayScene();
+
+    float Load(FrameContext& ctx) override;
+    void Start(FrameContext& ctx) override;
+    void Update(FrameContext& ctx) override;
+    void Draw(DrawContext& draw) override;
+    void OnDestroy() override;
+
+    MapGenerator& Generator() { return generator; }
+    GameManager& Manager() { return manager; }
+    const Camera& MainCamera() const { return camera; }
+    const DrawList& LastDrawList() const { return drawList; }
+
+    static constexpr float kStartOrthographicSize = 420.0f;
+    static constexpr float kMinOrthographicSize = 150.0f;
+    static constexpr float kMaxOrthographicSize = 3200.0f;
+
+private:
+    void UpdateCamera(const FrameContext& ctx);
+    void UpdatePointer(const FrameContext& ctx);
+    // The cell the pointer rests on; before the pointer first moves (a screenshot run has
+    // none) the mark rests beside the first group, so the hover state shows.
+    WalkableCell* CellUnderPointer(const FrameContext& ctx);
+    void AddFigures();
+
+    // Declared in dependency order: the generator goes first, then what it uses.
+    SeededRandom random;
+    TweenService tweens;
+    RoutineRunner routines;
+    GameManager manager;
+    MapGenerator generator;
+
+    CellArtSprites art;
+    Camera camera;
+    DrawList drawList;
+    std::vector<Sprite> figures;      // rebuilt each frame from the shown groups
+    WalkableCell* hoveredCell = nullptr;
+    bool pointerMoved = false;
+    TagRegistry* tags = nullptr;
+};

@@ -1,0 +1,18 @@
+// Mutant turn
+//   PointIsNeighbour, HasMutantCharacterNextTo
+
+#include "world/MapGenerator.h"
+
+#include "groups/CharacterObject.h"
+
+bool MapGenerator::PointIsNeighbour(const CharacterObject& thisCharacter, HexPoint thisPoint) const
+{
+    for (HexPoint direction : kHexDirections)
+        if (thisCharacter.myPoint + direction == thisPoint) return true;
+    return false;
+}
+
+bool MapGenerator::HasMutantCharacterNextTo(const CharacterObject& thisCharacter, HexPoint thisPoint) const
+{
+    return PointIsNeighbour(thisCharacter, thisPoint) && HasMutantCharacter(thisPoint);
+}

@@ -1,0 +1,38 @@
+#include "world/MapDrawing.h"
+
+#include "camp/CarObject.h"
+#include "camp/Location.h"
+#include "platform/DrawList.h"
+#include "world/MapGenerator.h"
+#include "world/RadiationObject.h"
+#include "world/SuppliesScript.h"
+#include "world/WalkableCell.h"
+
+void AddMapSprites(const MapGenerator& generator, DrawList& list)
+{
+    for (const auto& owned : generator.cells) {
+        const WalkableCell& cell = *owned;
+        list.Add(cell.groundSprite);
+        list.Add(cell.groundDeformation);
+        list.Add(cell.groundVegetation);
+        list.Add(cell.road);
+        list.Add(cell.roadTop);
+        list.Add(cell.roadCrack);
+        list.Add(cell.proxMine);
+        list.Add(cell.bobbyTrap);
+        list.Add(cell.noiseGroundEffect);
+        list.Add(cell.trees[0]);
+        list.Add(cell.trees[1]);
+        list.Add(cell.grid);
+        list.Add(cell.fogHex.cloud);
+    }
+    for (const auto& location : generator.listOfLocations) {
+        list.Add(location->tileObject);
+        list.Add(location->rocket);
+    }
+    for (const auto& car : generator.listOfUsableCars) list.Add(car->carSprite);
+    for (const auto& crate : generator.SuppliesList)
+        if (crate->isActive) list.Add(crate->crate);
+    for (const auto& marker : generator.RadiatedAreaEffectsList)
+        if (marker->isActive) list.Add(marker->marker);
+}

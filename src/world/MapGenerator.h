@@ -1,0 +1,329 @@
+#pragma once
+// The world model of the gameplay scene: the hexagon of cells and the point-to-position
+// map, everything that stands on the map (groups, locations, cars, supply crates,
+// radiation markers, roads), the selection and the reusable pool of group objects, plus
+// map generation, sight, fog and noise. Later features (the dispatcher, movement, the turn
+// engine, spawns, weather, effects) add their methods to this same class, each in a
+// source file of the folder that owns the feature.
+//
+// The model is headless: it draws by filling the Sprite fields of its objects, plays
+// timed sequences on the RoutineRunner, moves sprites through the TweenService and rolls
+// every chance through the injected RandomSource (never seeded here).
+//
+// Ownership: the generator owns the grid, its cells and every list; objects in the lists
+// live for the whole scene and keep their address (lists hold unique_ptrs). Nothing is
+// removed from the group, location or car lists: groups are pooled, "not on the map" is
+// !isCharacterGroupActive, never a missing entry.
+
+#include "platform/HexGrid.h"
+#include "platform/HexLayout.h"
+#include "platform/HexPoint.h"
+#include "platform/Math.h"
+#include "platform/Routine.h"
+#include "platform/Sprite.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CarObject;
+class CharacterObject;
+class GameManager;
+class Location;
+struct RadiationObject;
+class RandomSource;
+class RoutineRunner;
+class SuppliesScript;
+class TweenService;
+class WalkableCell;
+
+class MapGenerator {
+public:
+    // The services are not owned and must outlive the generator.
+    MapGenerator(RandomSource& random, RoutineRunner& routines, TweenService& tweens);
+    ~MapGenerator();
+    MapGenerator(const MapGenerator&) = delete;
+    MapGenerator& operator=(const MapGenerator&) = delete;
+
+    // A dark blue-grey whose red stays below the 0.6 that tells a cell in sight.
+    static constexpr Color kDefaultOutOfSightValue{0.38f, 0.40f, 0.48f, 1.0f};
+
+    // === Services and scene wiring (world/MapGenerator.cpp) ==============================
+    RandomSource& random;
+    RoutineRunner& routines;
+    TweenService& tweens;
+    GameManager* manager = nullptr;      // the scene controller (tag "manager"); set by the scene
+
+    // Size of the cell template in world units (pointy-top: width across the flats, height
+    // corner to corner) and the spacing factors the map applies to it.
+    float cellTemplateWidth = 100.0f;
+    float cellTemplateHeight = 115.47f;
+    float SpacingX = 1.0f;
+    float SpacingY = 1.0f;
+    Vec2 characterVecCompensator{0.0f, 12.0f};   // offset of a group figure above its cell
+    Color outOfSightValue = kDefaultOutOfSightValue;
+
+    // Art wired by the scene. Draws use the fixed counts of each array (3 ground, 5
+    // deformations, 18 vegetations, 4 trees, 4 fog clouds), so the random sequence of a
+    // new map does not depend on the art; a missing entry draws nothing.
+    std::vector<SpriteId> groundSprites;
+    std::vector<SpriteId> deformationSprites;
+    std::vector<SpriteId> vegetationSprites;
+    std::vector<SpriteId> treeSprites;
+    std::vector<SpriteId> fogSprites;
+    std::vector<SpriteId> roadSprites;
+    std::vector<SpriteId> cracksSprites;
+    std::vector<SpriteId> SupplieSprite;
+    SpriteId gridSprite = kNoSprite;          // hex outline overlay
+    SpriteId noiseSprite = kNoSprite;         // red noise-pulse overlay
+    SpriteId proxMineSprite = kNoSprite;
+    SpriteId bobbyTrapSprite = kNoSprite;
+    // The sprite of entry `index` of an art array, kNoSprite when there is none.
+    static SpriteId SpriteOf(const std::vector<SpriteId>& sprites, int index);
+
+    // === World state (world/MapGenerator.cpp) ============================================
+    std::optional<HexGrid> grid;          // the hexagon; empty until BuildGrid or a load
+    HexLayout map;                        // point <-> local position, anchored at the centre cell
+    std::vector<std::unique_ptr<WalkableCell>> cells;   // cell k = numberInGrid k
+
+    int mapWidth = 25;                    // side of the hexagon
+    int mimDistanceFromLocationsOnSpawn = 6;
+    int maxWoodInForests = 60;            // wood cut at which a forest disappears
+    int patrolMaxRange = 4;
+    int turnCounter = 1;
+    bool hasInstantBuilding = false;      // developer: constructions finish next turn
+    bool allowToSeeAllMutants = false;    // developer: sight never hides a group
+
+    std::vector<int> possiblePointsToSpawnCity;      // cell numbers of the site ring
+    std::vector<int> allEndPointsLocationNumbers;    // every border cell, once
+    std::vector<int> allEndPointsLocationNumbersPart1;   // bottom row
+    std::vector<int> allEndPointsLocationNumbersPart2;   // top row but its first cell
+    std::vector<int> allEndPointsLocationNumbersPart3;   // right side, lower half
+    std::vector<int> allEndPointsLocationNumbersPart4;   // left side, lower half
+    std::vector<int> allEndPointsLocationNumbersPart5;   // right side, upper half
+    std::vector<int> allEndPointsLocationNumbersPart6;   // left side, upper half
+    std::vector<WalkableCell*> listOfRoads;          // in the order cells became road
+    std::vector<WalkableCell*> listOfRoadsEnds;
+
+    std::vector<std::unique_ptr<CharacterObject>> listOfCharacterGroups;   // active and pooled
+    std::vector<std::unique_ptr<Location>> listOfLocations;
+    std::vector<std::unique_ptr<CarObject>> listOfUsableCars;
+    std::vector<std::unique_ptr<SuppliesScript>> SuppliesList;
+    std::vector<std::unique_ptr<RadiationObject>> RadiatedAreaEffectsList;
+
+    CharacterObject* selectedCharacterGroup = nullptr;
+    WalkableCell* currentSelectedCell = nullptr;     // the cell last entered by the pointer
+    std::vector<HexPoint> possiblePointsToUse;
+
+    // Weather state (filled by the weather work).
+    int turnsUntilRain = 0;
+    int rainTurnsLeft = 0;
+    bool willRain = false;
+    bool rainHaveThunderstorm = false;
+    int turnsUntilFogOfAsh = 0;
+    int turnsDurationFogOfAsh = 0;
+    int turnsUntilSpawnASuperMutantSpawner = -1;
+
+    // Record strings of the save: one per cell (sized by BuildGrid), location, car and group.
+    std::vector<std::string> allMapCellsSaveFormat;
+    std::vector<std::string> allLocationsSaveFormat;
+    std::vector<std::string> allCarsInSaveFormat;
+    std::vector<std::string> allListOfCharacters;
+
+    // Cell lookups. Off-grid points, or a map not built yet, give null.
+    WalkableCell* CellAt(HexPoint point) const;
+    WalkableCell* CellNumber(int numberInGrid) const;
+    int CellCount() const { return static_cast<int>(cells.size()); }
+    // Local position of the cell at the point (the map's formula; valid off the grid too).
+    Vec2 PositionOf(HexPoint point) const { return map.PointToPosition(point); }
+
+    // Appends a location / car / crate / radiation marker wired to this generator and
+    // returns it. The caller places it.
+    Location& AddLocation();
+    CarObject& AddCar();
+    SuppliesScript& AddSupply();
+    RadiationObject& AddRadiationEffect();
+
+    // Takes the first pooled group object (reset) or makes a new one off the map; the
+    // object comes back active and reset, and the pool only grows.
+    CharacterObject& CreateCharacterGroupOrReUseAndReturn();
+    // Clears the group's chopping and loot search and every member's job and location work.
+    void RemoveAnyCharacterJob(CharacterObject& group);
+    // Shows or hides the hex outline of every cell.
+    void SetGridOnTerrain(bool show);
+    bool IsGridOnTerrainShown() const { return gridShown; }
+
+    // === Point queries (world/MapGenerator_Queries.cpp) ==================================
+    // Linear scans of the lists in creation order; the first match wins. Group queries see
+    // active groups only.
+    bool HasAnyLocation(HexPoint point) const;
+    Location* GetLocationWithThePoint(HexPoint point) const;
+    bool HasFarmLocation(HexPoint point) const;
+    bool HasFarmLocationReady(HexPoint point) const;            // farm grown to 100 or more
+    bool HasPlayerCampHere(HexPoint point) const;               // first location there is the player's camp
+    bool HasPlayerCampWithWaterTowerInConditions(HexPoint point) const;
+    bool IsPointPlayerEncampment(HexPoint point) const;         // also needs the cell's HasLocation
+    bool EncampmentHasAnyWall(const Location& location) const;  // a wall or fence and defence above 0
+
+    bool HasAnyCarPlace(HexPoint point) const;                  // wrecks included
+    CarObject* GetCarPlaceWithThePoint(HexPoint point) const;
+    int GetIndexOfCarAt(HexPoint point) const;                  // -1 when none
+    bool HasMoreThanOneCarPlace(HexPoint point) const;
+    SuppliesScript* GetSupplyWithThePoint(HexPoint point) const;   // active or not
+
+    bool HasAnyCharacterGroup(HexPoint point) const;
+    CharacterObject* ReturnCharacterGroupIn(HexPoint point) const;
+    bool HasPlayerCharacterIn(HexPoint point) const;
+    // Same test; `group` gets the first such group, or null.
+    bool HasPlayerCharacterIn(HexPoint point, CharacterObject*& group) const;
+    bool HasMutantCharacter(HexPoint point) const;
+    CharacterObject* ReturnMutantGroupIn(HexPoint point) const;
+    bool HasCharacterOtherThanPlayerIn(HexPoint point) const;
+    int GetTotalNumberOfPlayerGroups() const;                   // player groups with a member
+    std::vector<CharacterObject*> ReturnListOfPlayerCharacterGroups() const;
+    int GetTotalNumberOfPlayerSurvivors() const;
+    bool HasAnyPlayerCharacterLeft() const;                     // member count not looked at
+    bool IsPlayerCharacterSelected() const;                     // false with no selection
+
+    bool IsRoadPoint(HexPoint point) const;
+    bool IsCellRoad(const WalkableCell& cell) const;
+    bool IsAnEndPoint(HexPoint point) const;                    // a border cell
+
+    // A group's own cell: each requires the cell's HasLocation and looks at the first
+    // location on the group's point.
+    bool IsInLocation(const CharacterObject& group) const;
+    bool IsInLocationPlayerEncampment(const CharacterObject& group) const;
+    bool IsInLocationResearchCenter(const CharacterObject& group) const;
+    bool IsInLocationMilitaryBase(const CharacterObject& group) const;
+    bool IsInLocationNuclearPlant(const CharacterObject& group) const;
+    bool IsInLocationIndustrialComplex(const CharacterObject& group) const;
+    bool IsInLocationCity(const CharacterObject& group) const;
+    bool IsInLocationLaunchSite(const CharacterObject& group) const;
+    bool IsCharacterInLocationButNotAnyEncampment(const CharacterObject& group) const;
+    bool IsCharacterInLocationButNotPlayerEncampment(const CharacterObject& group) const;
+    bool IsCharacterInLocationButNotCoverableFromRain(const CharacterObject& group) const;
+    bool IsCurrentPositionForestThatCanBeChopped(const CharacterObject& group) const;
+
+    // Accessibility tests and step costs handed to the grid's searches. Off-grid points
+    // are not accessible.
+    bool IsCellAccessible(HexPoint point) const;                // not occupied
+    bool IsPointAccessibleForCar(HexPoint point) const;
+    bool IsPointAccessibleForSupply(HexPoint point) const;
+    static bool GiveAlwaysTrue(HexPoint) { return true; }
+    static float GetCostFromCellToCell(HexPoint, HexPoint) { return 1.0f; }
+    float GetMovementCostCar(HexPoint from, HexPoint to) const;  // mean of the two car costs
+    bool IsSelectedCharacterDrivingAAPCOrTank() const;          // false with no selection
+
+    // The distance of the rules (ranges, throws, pushes, noise): the hex distance.
+    static int RealDistanceFromPoints(HexPoint a, HexPoint b) { return HexDistance(a, b); }
+    // Point count of the shortest path around occupied cells, ends included; 1000 when
+    // there is none.
+    int GetDistanceFromPoints(HexPoint a, HexPoint b) const;
+    static constexpr int kNoPathDistance = 1000;
+    // The nearest point of the list by hex distance (first wins a tie); fromPoint when empty.
+    static HexPoint ReturnPointWithLessDistance(HexPoint fromPoint, const std::vector<HexPoint>& listOfPoints);
+    // An active mutant group within `range` steps of the group (no line test).
+    bool HasAnyMutantCharOnSight(int range, const CharacterObject& group) const;
+    // A player camp with a working water tower within 2 steps.
+    bool HasAWaterTowerNotDamageInRangeForFarm(HexPoint point) const;
+    // Every grid point within `range` steps of `center`, all cells passable; the grid's
+    // range order (by distance, then cell number), the centre first. Empty off the grid.
+    std::vector<HexPoint> PointsWithinRange(HexPoint center, int range) const;
+
+    // === Grid building and terrain (world/MapGenerator_Grid.cpp) =========================
+    // Builds a complete new world for GameManager::mapSize on an empty generator.
+    void BuildGrid();
+    // Creates the hexagon of `side`, its map and one plain cell per point (steps 2-4 of a
+    // new map; the loader of a saved game uses it too).
+    void CreateCells(int side);
+    // Row drawing orders, sprite orders and the six border lists.
+    void SetLayerOrder();
+    // Ground sprite, deformation and vegetation of every cell.
+    void GenerateTerrainVisualStuff();
+    // Forest seeds and their spread.
+    void GenerateForest();
+    // Spreads forest from a point (isFirstIteration has no effect).
+    void ExpandTerrainForest(HexPoint expandFromThisPoint, int numberOfRamifications, bool isFirstIteration);
+    // Puts the starting group on cell number `position`.
+    void InsertFirstPlayerCharacterGroup(int position);
+
+    // === Roads, cities and sites (world/MapGenerator_Roads.cpp) ==========================
+    void GenerateMainRoads();
+    void GenerateCities();
+    void GenerateTown();
+    void GenerateResearchCenter();
+    void GenerateMilitaryBase();
+    void GeneratePowerPlant();
+    void GeneratePrison();
+    void GenerateAiport();
+    void GenerateIndustrialFactory();
+    void GenerateLaunchSite();
+
+    // === Road auto-tiler (world/MapGenerator_RoadTiles.cpp) ==============================
+    void SetRoadTiles(bool firstTime);
+
+    // === Cars and radiation areas (world/MapGenerator_Cars.cpp) ==========================
+    void GenerateUsableCar(int numberOfCarsToGenerate);
+    void GenerateRadiationAreas();
+
+    // === Line of sight, fog and noise (world/MapGenerator_Sight.cpp) =====================
+    // Starts a new sight pass ("LineOfSightCoroutine"); it runs to its end in this call
+    // unless a motion-sensor camp makes it wait a frame per camp.
+    void SetLineOfSightForPlayerGroups();
+    // True when no forest lies on the hex line after its first cell (the end included).
+    // A line from a cell to itself is clear.
+    bool CheckIfCellCanBeTargetUsingRaycast(const WalkableCell& fromCell, const WalkableCell& toCell) const;
+    // Point form of the line test; false when either point is off the grid.
+    bool IsLineClear(HexPoint from, HexPoint to) const;
+    // The noise ring routine: pulses rings 1-10 around the point, 0.15 s apart.
+    Routine SetTilesWithNoiseHearded(HexPoint thisPoint, int rangeFromSound);
+    // Noise sources: start the ring and mark the groups that hear it.
+    void SetMutantScreamerNoiseFrom(HexPoint thisPoint);
+    void SetMutantSoldierGunNoiseFrom(HexPoint thisPoint);
+    void SetZombiesHeardNoiseTo(HexPoint thisPoint, bool wasSilenced);
+    void SetEmergencySirenNoiseFrom(HexPoint thisPoint);
+    // Developer toggle: on shows every group; off lets the next sight pass hide again.
+    void AllowSeeAllMutants();
+    // Developer action: every fog cloud gone at once (tints unchanged).
+    void SetAllExplored();
+    static constexpr float kNoiseRingSeconds = 0.15f;
+
+    // === Hex dispatcher (groups/MapGenerator_Dispatcher.cpp) =============================
+    // Handles a released click on the hex.
+    void DoPlayerActions(HexPoint thisPoint);
+    // True when a group is selected and it is a player group.
+    bool HasSelectedPlayerCharacterGroup() const;
+
+    // === Mutant turn (turn/MapGenerator_MutantTurn.cpp) ==================================
+    // True when the point is one of the group's six neighbours.
+    bool PointIsNeighbour(const CharacterObject& thisCharacter, HexPoint thisPoint) const;
+    // True when the point is one of the group's neighbours and a mutant group stands on it.
+    bool HasMutantCharacterNextTo(const CharacterObject& thisCharacter, HexPoint thisPoint) const;
+
+    // === Spawns and supply crates (turn/MapGenerator_Spawns.cpp) =========================
+    void SpawnZombieMigrationHorde();
+    void SpawnZombieExplorerHorde();
+    void SpawnZombiePatrolHorde();
+    void SpawnMutantFatMigration();
+    void SpawnMutantScreamerMigration();
+    // True when an active crate stands on the point.
+    bool HasAnySupply(HexPoint thisPoint) const;
+
+private:
+    // Sight pass steps (world/MapGenerator_Sight.cpp).
+    Routine LineOfSightCoroutine();
+    void DarkenEverythingForSight();
+    // Fog and sight around one viewer; `reportFoundLocations` posts the found-location
+    // notification and tutorial (groups do, motion-sensor camps do not).
+    void RevealAroundViewer(HexPoint viewerPoint, int radius, bool reportFoundLocations);
+    void HideGroupsLeftOutOfSight();
+    void StartNoiseAndHearing(HexPoint thisPoint, int ringRange, int hearingRange);
+
+    // Forest spread step (world/MapGenerator_Grid.cpp).
+    void MakeForestAt(HexPoint point);
+
+    bool gridShown = false;
+    mutable std::vector<HexPoint> lineScratch;    // the line test's buffer (main thread only)
+    mutable std::vector<HexPoint> rangeScratch;
+};
