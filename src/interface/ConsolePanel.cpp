@@ -77,6 +77,12 @@ ConsolePanel::ConsolePanel(UiNode& parent, float bottomMargin, std::string initi
     arrow->transform.rotationDegrees = kArrowShownDegrees;
 }
 
+void ConsolePanel::SetBottomMargin(float bottomMargin)
+{
+    panel->SetAnchoredPosition({12, bottomMargin});
+    toggle->SetAnchoredPosition({12 + kWidth + 4, bottomMargin + kHeight});
+}
+
 InterfaceSound ConsolePanel::ToogleConsole()
 {
     const bool shown = panel->IsActiveSelf();

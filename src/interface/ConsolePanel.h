@@ -34,6 +34,9 @@ public:
     MessageConsole& Console() { return console; }
     const MessageConsole& Console() const { return console; }
 
+    // Moves the panel and its toggle to `bottomMargin` canvas units above the bottom edge.
+    void SetBottomMargin(float bottomMargin);
+
     // The toggle button: hides an open panel (arrow at 90 degrees) or shows a hidden one
     // (arrow at 270 degrees). Returns the sound to play (the click).
     InterfaceSound ToogleConsole();

@@ -1,12 +1,18 @@
 // GameplayScene
 //   Load    paint and register the cell art, wire it, build a new standard map
-//   Update  camera, grid key, pointer -> the cells' enter / over / exit, then tweens and
-//           routines (the fog fades, noise pulses and sight passes)
-//   Draw    map sprites, group figures and the hover mark through the draw list, help line
+//   Start   camera, tags, the interface (console and notification row) on the canvas
+//   Update  input -> widgets; gestures and keys -> camera target, bounds, following; grid
+//           key; pointer -> the cells' enter / over / exit (not over a widget or while the
+//           view is dragged); then tweens, routines (fog fades, sight passes, console
+//           lines) and the widgets
+//   Draw    map sprites, group figures and the hover mark through the draw list, help line,
+//           the interface
 
 #include "startup/GameplayScene.h"
 
 #include "groups/CharacterObject.h"
+#include "platform/UiCanvas.h"
+#include "platform/UiInputBridge.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
@@ -29,7 +35,8 @@ constexpr Color kBackground = Color::Rgb8(20, 22, 20);
 }  // namespace
 
 GameplayScene::GameplayScene()
-    : random(SeededRandom::SeedFromTime()), manager(tweens, random), generator(random, routines, tweens)
+    : random(SeededRandom::SeedFromTime()), manager(tweens, random), generator(random, routines, tweens),
+      rts(camera, cameraTarget), follow(camera, cameraTarget)
 {
     manager.generator = &generator;
     generator.manager = &manager;
@@ -56,36 +63,64 @@ void GameplayScene::Start(FrameContext& ctx)
     tags->Register("manager", &manager);
     tags->Register("generator", &generator);
     tags->Register("MainCamera", &camera);
+    cameraTarget.position = camera.Position();
+    rts.targetZoom = kStartOrthographicSize;
+    rts.cameraOrthoValue = kCameraOrthoValue;
+    rts.speed = kCameraSpeed;
+    BuildInterface(ctx);
+}
+
+void GameplayScene::BuildInterface(FrameContext& ctx)
+{
+    const Vec2 screen{static_cast<float>(ctx.display.ScreenWidth()), static_cast<float>(ctx.display.ScreenHeight())};
+    ui.SetScreenSize(screen);
+    ui.SetScaleFactor(std::clamp(screen.y / 720.0f, 0.75f, 2.0f));
+    // Stand-in pictures from the map art until the interface art exists.
+    NotificationSprites sprites;
+    sprites.typeOfLootSprites = {art.trees[1], art.zombie, art.deformations[2], art.fog[0], art.vegetation[0], art.trees[0]};
+    sprites.SupplieSprite = {art.proxMine, art.bobbyTrap};
+    sprites.portrait = [this](int) { return art.survivor; };
+    sprites.neutral = art.outline;
+    manager.BuildInterface(ui.AddCanvas("hud").Root(), routines, std::move(sprites));
+    manager.consolePanel->SetBottomMargin(44.0f);   // above the help line
+    manager.cameraTarget = &cameraTarget;
 }
 
 void GameplayScene::Update(FrameContext& ctx)
 {
     const InputState& in = ctx.input;
     if (in.GetKeyDown(Key::escape)) ctx.display.RequestQuit();
+    FeedUiSystem(ui, in);
     UpdateCamera(ctx);
-    if (in.GetKeyDown(Key::g)) manager.PressShowGrids();
+    if (in.GetKeyDown(Key::g) && !ui.HasFocus()) manager.PressShowGrids();
     UpdatePointer(ctx);
     tweens.Tick(ctx.clock);
     routines.Tick(ctx.clock);
+    ui.Update(ctx.clock.UnscaledDeltaTime());
 }
 
 void GameplayScene::UpdateCamera(const FrameContext& ctx)
 {
     const InputState& in = ctx.input;
     const float dt = ctx.clock.UnscaledDeltaTime();
-    // Pan speed grows with the zoom-out, so a key press crosses the same share of the view.
-    const float speed = 1.2f * camera.OrthographicSize();
-    const Vec2 move{in.GetAxis("Horizontal"), in.GetAxis("Vertical")};
-    Vec2 p = camera.Position() + move * (speed * dt);
-    const float edge = generator.PositionOf({generator.mapWidth - 1, 0}).x;
-    p.x = std::clamp(p.x, -edge, edge);
-    p.y = std::clamp(p.y, -edge, edge);
-    camera.SetPosition(p);
-    const float zoom =
-        (float(in.GetKey(Key::minus)) - float(in.GetKey(Key::equals))) * 1.5f * dt - in.WheelDelta() * 0.15f;
-    if (zoom != 0)
-        camera.SetOrthographicSize(
-            std::clamp(camera.OrthographicSize() * std::exp(zoom), kMinOrthographicSize, kMaxOrthographicSize));
+    gestures.Update(in, dt);
+    rts.HandleGestures(gestures.Events(), dt, ui.IsPointerOverAnyWidget());
+    const bool typing = manager.isNameEditing || ui.HasFocus();
+    // '=' (the '+' key) zooms in and '-' out, like a steady pinch.
+    const float keyZoom = float(in.GetKey(Key::equals)) - float(in.GetKey(Key::minus));
+    if (keyZoom != 0 && !typing) rts.HandleZoom(keyZoom * 2.0f, dt);
+
+    CameraFrame frame;
+    frame.deltaSeconds = dt;
+    frame.horizontal = in.GetAxis("Horizontal");
+    frame.vertical = in.GetAxis("Vertical");
+    frame.isNameEditing = typing;
+    frame.isFollowCamera = manager.isFollowCamera;
+    frame.hasSelectedPlayerGroup = generator.HasSelectedPlayerCharacterGroup();
+    if (frame.hasSelectedPlayerGroup) frame.selectedGroupPosition = generator.selectedCharacterGroup->figure.position;
+    frame.mapWidth = generator.mapWidth;
+    rts.Update(frame);
+    follow.Update(frame);
 }
 
 WalkableCell* GameplayScene::CellUnderPointer(const FrameContext& ctx)
@@ -104,6 +139,10 @@ void GameplayScene::UpdatePointer(const FrameContext& ctx)
     const InputState& in = ctx.input;
     CellPointerFrame& frame = manager.pointerFrame;
     frame = {};
+    frame.pointerOverInterface = ui.IsPointerOverAnyWidget();
+    frame.interfaceHasFocus = ui.HasFocus();
+    // Through the frame a drag ends in, so its release is no click on the map.
+    frame.cameraSwiping = rts.isSwipping || gestures.IsDragActive();
     frame.leftReleased = in.GetMouseButtonUp(MouseButton::left);
     frame.rightReleased = in.GetMouseButtonUp(MouseButton::right);
     frame.leftPressed = in.GetMouseButtonDown(MouseButton::left);
@@ -150,11 +189,28 @@ void GameplayScene::Draw(DrawContext& draw)
 
     const float w = static_cast<float>(r.Width());
     const int helpSize = std::max(12, r.Height() / 48);
-    const char* help = "Arrows / WASD: pan    + / -: zoom    G: grid    Esc: quit";
+    const char* help = "Drag / arrows / WASD: pan    wheel / + / -: zoom    G: grid    Esc: quit";
     const Vec2 helpPx = r.MeasureText(help, helpSize);
     const float y = r.Height() - helpPx.y - 14.0f;
     r.FillRect({w * 0.5f - helpPx.x * 0.5f - 12, y - 4, helpPx.x + 24, helpPx.y + 8}, {0.08f, 0.08f, 0.07f, 0.6f});
     r.DrawText(help, {w * 0.5f, y}, {helpSize, Color::Rgb8(200, 196, 180), TextAlign::center});
+
+    if (!textMetricsInstalled) {
+        // The interface measures its text with the renderer's fonts from now on.
+        UiTextMetrics metrics;
+        metrics.width = [&r](std::string_view text, float size) {
+            return r.MeasureText(text, std::max(1, static_cast<int>(std::lround(size)))).x;
+        };
+        const float lineEm = r.MeasureText("Ag", 100).y / 100.0f;
+        if (lineEm > 0) metrics.lineHeightEm = lineEm;
+        ui.SetTextMetrics(std::move(metrics));
+        textMetricsInstalled = true;
+    }
+    const Vec2 screen{static_cast<float>(r.Width()), static_cast<float>(r.Height())};
+    if (screen != ui.ScreenSize()) ui.SetScreenSize(screen);
+    UiDrawList interfaceList;
+    ui.BuildDrawList(interfaceList);
+    r.DrawUi(interfaceList, draw.atlas);
 }
 
 void GameplayScene::OnDestroy()

@@ -2,18 +2,26 @@
 // The gameplay scene: the scene controller and the world model of one game. For now it
 // starts a new standard map (a time-seeded random source, so every map differs) and shows
 // it: the cells row by row with their decorations and forests, the fog lifting around the
-// first group, the hover mark under the pointer and the hex grid toggle. Saved games, the
-// turn, the heads-up display and the menus come with the start-up and interface work.
+// first group, the hover mark under the pointer and the hex grid toggle, with the message
+// console and the notification row over it. The map camera is dragged with the mouse
+// (or a finger), zoomed with the wheel or a pinch and moved with the keys, inside soft
+// bounds; it follows the selected group while following is on. Saved games, the turn, the
+// heads-up display and the menus come with the start-up and interface work.
 //
 // Keys: arrows / WASD pan, + / - or the wheel zoom, G the grid, Escape quits.
 
+#include "interface/CameraRTS.h"
+#include "interface/SmoothFollow2D.h"
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
+#include "platform/Gestures.h"
 #include "platform/Random.h"
 #include "platform/RoutineRunner.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "platform/Transform.h"
 #include "platform/Tween.h"
+#include "platform/UiSystem.h"
 #include "startup/GameManager.h"
 #include "world/CellArt.h"
 #include "world/MapGenerator.h"
@@ -36,12 +44,20 @@ public:
     GameManager& Manager() { return manager; }
     const Camera& MainCamera() const { return camera; }
     const DrawList& LastDrawList() const { return drawList; }
+    UiSystem& Ui() { return ui; }
+    CameraRTS& Rts() { return rts; }
+    // The camera-target object the view glides to (other parts jump the view by moving it).
+    Transform& CameraTarget() { return cameraTarget; }
 
     static constexpr float kStartOrthographicSize = 420.0f;
-    static constexpr float kMinOrthographicSize = 150.0f;
-    static constexpr float kMaxOrthographicSize = 3200.0f;
+    // Margin term of the camera's soft bounds (world units).
+    static constexpr int kCameraOrthoValue = 500;
+    // Drag speed: at 60 frames a second a dragged pixel moves the view about a pixel at the
+    // start zoom (420 x 2 units over 720 pixels).
+    static constexpr float kCameraSpeed = 70.0f;
 
 private:
+    void BuildInterface(FrameContext& ctx);
     void UpdateCamera(const FrameContext& ctx);
     void UpdatePointer(const FrameContext& ctx);
     // The cell the pointer rests on; before the pointer first moves (a screenshot run has
@@ -53,11 +69,17 @@ private:
     SeededRandom random;
     TweenService tweens;
     RoutineRunner routines;
+    UiSystem ui;
     GameManager manager;
     MapGenerator generator;
 
     CellArtSprites art;
     Camera camera;
+    Transform cameraTarget;
+    CameraRTS rts;
+    SmoothFollow2D follow;
+    GestureRecognizer gestures;
+    bool textMetricsInstalled = false;
     DrawList drawList;
     std::vector<Sprite> figures;      // rebuilt each frame from the shown groups
     WalkableCell* hoveredCell = nullptr;

@@ -1,0 +1,113 @@
+// The gameplay scene's interface and camera driven through the frame loop on a
+// 1280 x 720 screen (interface scale 1).
+
+#include "frontend/GameScenes.h"
+#include "platform/FrameLoop.h"
+#include "platform/HeadlessDisplay.h"
+#include "platform/Input.h"
+#include "platform/RecordingRenderer.h"
+#include "platform/SpriteAtlas.h"
+#include "startup/GameplayScene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameplayInterfaceTest : public ::testing::Test {
+protected:
+    GameplayInterfaceTest() : loop(scenes, atlas, display)
+    {
+        RegisterGameScenes(scenes);
+        renderer.width = 1280;
+        renderer.height = 720;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(loop.StartWith("gameplay", input));
+        Frames(2);
+    }
+    GameplayScene& Scene() { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            loop.RunFrame(kMicrosPerSecond / 60, input, renderer);
+            input.BeginFrame();
+        }
+    }
+    void Drag(Vec2 from, Vec2 by, int steps)
+    {
+        input.OnMouseMove(from);
+        input.OnMouseButton(MouseButton::left, true, from);
+        Frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            input.OnMouseMove(from + by * (static_cast<float>(i) / steps));
+            Frames(1);
+        }
+        input.OnMouseButton(MouseButton::left, false, from + by);
+        Frames(1);
+    }
+
+    SceneManager scenes;
+    SpriteAtlas atlas;
+    HeadlessDisplay display;
+    FrameLoop loop;
+    RecordingRenderer renderer;
+    InputState input;
+};
+
+}  // namespace
+
+TEST_F(GameplayInterfaceTest, DraggingTheMapMovesTheViewAndItsReleaseIsNoClick)
+{
+    GameManager& manager = Scene().Manager();
+    const Vec2 start = Scene().CameraTarget().position;
+    Drag({900, 300}, {-200, 100}, 10);   // left and down on screen
+    // The release frame still counts as the drag's, so the cells do not take it as a click.
+    EXPECT_TRUE(manager.pointerFrame.leftReleased);
+    EXPECT_TRUE(manager.pointerFrame.cameraSwiping);
+    // The view moves with the hand: the target goes right and up.
+    EXPECT_GT(Scene().CameraTarget().position.x, start.x + 50);
+    EXPECT_GT(Scene().CameraTarget().position.y, start.y + 20);
+    EXPECT_FALSE(Scene().Rts().isSwipping);
+    Frames(60);   // the camera glides after it
+    EXPECT_NEAR(Scene().MainCamera().Position().x, Scene().CameraTarget().position.x, 3.0f);
+}
+
+TEST_F(GameplayInterfaceTest, WheelZoomsWithinTheCameraLimits)
+{
+    for (int i = 0; i < 40; ++i) {
+        input.OnWheel(-3);   // towards the user: out
+        Frames(1);
+    }
+    Frames(60);
+    EXPECT_NEAR(Scene().MainCamera().OrthographicSize(), Scene().Rts().maxZoom, 1.0f);
+    for (int i = 0; i < 40; ++i) {
+        input.OnWheel(3);
+        Frames(1);
+    }
+    Frames(60);
+    EXPECT_NEAR(Scene().MainCamera().OrthographicSize(), Scene().Rts().minZoom, 1.0f);
+}
+
+TEST_F(GameplayInterfaceTest, TheMapsPostsShowOnScreenAndANotificationSendsTheCamera)
+{
+    GameManager& manager = Scene().Manager();
+    manager.SetMessageNotEnoughActionPoints();
+    EXPECT_EQ(manager.ConsoleText(), "\nnotEnoughAP");   // no texts loaded in this scene yet: the key
+    manager.SetNotificationFoundNewItem(Vec2{300, -200});
+    ASSERT_EQ(manager.ActiveNotifications().size(), 1u);
+    // The row starts at (120, 12) from the top-left: the first entry is centred at (148, 40).
+    input.OnMouseMove({148, 40});
+    Frames(1);
+    EXPECT_TRUE(manager.notificationPool->IsTooltipShown());
+    input.OnMouseButton(MouseButton::left, true, {148, 40});
+    Frames(1);
+    input.OnMouseButton(MouseButton::left, false, {148, 40});
+    Frames(1);
+    EXPECT_TRUE(manager.ActiveNotifications().empty());
+    EXPECT_EQ(Scene().CameraTarget().position, (Vec2{300, -200}));
+    // Over the console the cells hear nothing.
+    input.OnMouseMove({100, 600});
+    Frames(1);
+    EXPECT_TRUE(manager.pointerFrame.pointerOverInterface);
+}
