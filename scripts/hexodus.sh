@@ -49,6 +49,17 @@ headless_env() {
     export XDG_DATA_HOME="${1}/xdg-data"
 }
 
+passed=0
+run_tests() {   # build dir: runs ctest, adds its count of passed tests to $passed
+    local log="$1/ctest.log"
+    ctest --test-dir "$1" -j "$jobs" --output-on-failure 2>&1 | tee "$log"
+    local rc=${PIPESTATUS[0]}
+    [ "$rc" -eq 0 ] || exit "$rc"
+    local n
+    n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
+    passed=$((passed + ${n:-0}))
+}
+
 smoke_run() {   # build dir
     local shot="$1/smoke.png"
     rm -f "$shot"
@@ -67,15 +78,16 @@ case "$mode" in
         start=$(date +%s)
         configure_and_build "$here/build/test" RelWithDebInfo OFF
         headless_env "$here/build/test"
-        ctest --test-dir "$here/build/test" -j "$jobs" --output-on-failure
+        run_tests "$here/build/test"
         smoke_run "$here/build/test"
 
         configure_and_build "$here/build/asan" Debug ON
         headless_env "$here/build/asan"
         export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-        ctest --test-dir "$here/build/asan" -j "$jobs" --output-on-failure
+        run_tests "$here/build/asan"
         smoke_run "$here/build/asan"
-        echo "hexodus: all tests passed in $(( $(date +%s) - start )) s"
+        echo "hexodus: plain and sanitizer builds green, smoke runs clean, $(( $(date +%s) - start )) s"
+        echo "tests: $passed passed, 0 failed"
         ;;
     *)
         echo "usage: bash scripts/hexodus.sh play|test" >&2
