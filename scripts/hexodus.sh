@@ -39,9 +39,9 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() {   # dir, build type, sanitize (ON/OFF)
+configure_and_build() {   # dir, build type, sanitize (ON/OFF), [target]
     cmake -S "$here" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$2" -DHEXODUS_SANITIZE="$3" >/dev/null
-    cmake --build "$1" -j "$jobs"
+    cmake --build "$1" -j "$jobs" ${4:+--target "$4"}
 }
 
 headless_env() {
@@ -71,7 +71,7 @@ smoke_run() {   # build dir
 install_missing
 case "$mode" in
     play)
-        configure_and_build "$here/build/release" Release OFF
+        configure_and_build "$here/build/release" Release OFF hexodus
         exec "$here/build/release/hexodus" "$@"
         ;;
     test)
