@@ -9,6 +9,7 @@
 #include "platform/HexPoint.h"
 #include "platform/Sprite.h"
 
+class CharacterObject;
 class MapGenerator;
 
 class CarObject {
@@ -31,4 +32,12 @@ public:
     // Tints the car white / with the map's out-of-sight colour.
     void SetInSight();
     void SetOutOfSight();
+
+    // --- Driving and pushing (camp/CarObject_Driving.cpp) ---
+    // The driven car steps onto `movePoint` and pays for it (a pilot may make it fuel only).
+    void MoveCarTo(HexPoint movePoint, int numberOfProfessionalPilots);
+    // A pushed car slides to `movePoint`.
+    void MoveCarToByPush(HexPoint movePoint);
+    // A parked car shoved aside by an armoured car coming in direction code `directionComing`.
+    void GetPushBack(int directionComing, CharacterObject& characterAttacking);
 };

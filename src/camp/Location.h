@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+class CharacterObject;
 class GameManager;
 class MapGenerator;
 
@@ -111,4 +112,12 @@ public:
     // Shows / hides the hover information bar.
     void SetLocationUIinformation();
     void SetLocationUIinformationOut();
+
+    // --- Farm harvest (the location work; camp/Location_StandIns.cpp until it is merged) ---
+    // Harvests this ready farm into `group`'s inventory (the caller checked for room).
+    void CatchFarmProduct(CharacterObject& group);
+
+    // --- Raids (camp/Location_Raids.cpp) ---
+    // Hides the raid marks when any is shown (a group entering the camp or the launch site).
+    void CheckIfItWasRaided();
 };

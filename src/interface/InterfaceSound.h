@@ -10,4 +10,8 @@ enum class InterfaceSound : int {
     buildingCompleteSound,
     raidSound,
     gotMutationSound,
+    itemFoundSound,
+    outOfAmmoSound,
+    moveSounds,          // one of the footstep sounds, picked by the scene
+    fireHitSound,
 };

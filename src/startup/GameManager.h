@@ -140,6 +140,60 @@ public:
 
     static constexpr float kPanelOpenSeconds = 0.2f;
 
+    // --- Walks, gathering and the dispatcher (groups/) ---
+    Sprite hexPointToGo;                 // destination marker of the selected group's walk
+    int characterMaxLimit = 20;          // a search may find a survivor while at most this many play
+    bool hasAutoStoreResources = false;  // a group entering the camp stores its resources
+
+    // --- Targeting modes and the group panels (the heads-up display work) ---
+    // Declared for the dispatcher; interface/GameManager_StandIns.cpp holds the least of
+    // each until that work is merged.
+    bool isSplitJoinEnable = false;
+    bool isPushingCarMode = false;
+    bool isThrowableItem = false;
+    bool isPlaceItems = false;
+    bool isDriveByShooting = false;
+    int currentPlaceSelected = 0;        // 0 proximity mine, 1 booby trap, 2 jerry can
+    bool canPassTurnByAutoTurn = false;  // the automatic turn option
+    // True when any targeting mode is on.
+    bool IsNotSetToExtraAction() const;
+    // Every mode off, the markers hidden.
+    void DisableAnyExtraMode();
+    // Shows and rebuilds the group panels for the group / hides them.
+    void ShowAndRefreshCharacterGroupInfo(CharacterObject& thisCharacterGroup);
+    void SetHideCharacterGroupInfo();
+
+    // --- Split and join panel (interface/GameManager_SplitJoin.cpp) ---
+    // Opens the split/join panel for the player group on the hex and leaves every mode.
+    void OpenSplitJoinGroupPanel(HexPoint pointClicked);
+
+    // --- New survivor panel (interface/GameManager_NewSurvivor.cpp) ---
+    InterfaceObject NewFoundSurvivorPanel;
+    // Offers a new random survivor to the group that found it.
+    void SetNewFoundSurvivorPanel(CharacterObject& thisCharacter);
+
+    // --- Camp storage (camp/GameManager_Storage.cpp) ---
+    // Moves the group's resources into the store of the site under it.
+    void StoreCharacterGroupResourcesOnStorage(CharacterObject& characterGroup);
+
+    // --- Story (turn/GameManager_Story.cpp) ---
+    int currentStoryStage = 0;
+    int turnsUntilComponentsInstalled = 100;
+    bool hasReachedTheLaunchSiteFinal = false;
+    // Countdowns of the rocket-part searches, shared by every group; 0 means not running.
+    int turnsUntilFindComputerStabilizer = 0;
+    int turnsUntilFindIgnitionCodes = 0;
+    int turnsUntilFindPropellant = 0;
+    int turnsUntilFindRocketGuidanceBoard = 0;
+    int turnsUntilFindRocketLifeSupport = 0;
+    bool hasComputerStabilizer = false;
+    bool hasIgnitionCodes = false;
+    bool hasPropellant = false;
+    bool hasRocketGuidanceBoard = false;
+    bool hasRocketLifeSupport = false;
+    // Redraws the objectives panel.
+    void RefreshObjectivesPanel();
+
     // --- Interface set-up (interface/GameManager_Console.cpp) ---
     // Builds the console panel and the notification row on `canvasRoot` and hooks them to
     // `runner` (console routines, panel closing), the camera target the notifications move
