@@ -10,8 +10,8 @@ enum class InterfaceSound : int {
     buildingCompleteSound,
     raidSound,
     gotMutationSound,
-    itemFoundSound,
+    itemFoundSound,          // a harvest or a find lands in a group's inventory
     outOfAmmoSound,
-    moveSounds,          // one of the footstep sounds, picked by the scene
+    moveSounds,              // one of the footstep sounds, picked by the scene
     fireHitSound,
 };

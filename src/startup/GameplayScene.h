@@ -29,6 +29,7 @@
 #include <vector>
 
 class WalkableCell;
+struct WorldText;
 
 class GameplayScene final : public Scene {
 public:
@@ -82,6 +83,7 @@ private:
     bool textMetricsInstalled = false;
     DrawList drawList;
     std::vector<Sprite> figures;      // rebuilt each frame from the shown groups
+    std::vector<const WorldText*> worldTexts;   // rebuilt each frame: the shown site names
     WalkableCell* hoveredCell = nullptr;
     bool pointerMoved = false;
     TagRegistry* tags = nullptr;
