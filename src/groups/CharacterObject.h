@@ -115,6 +115,9 @@ public:
     // foot over free cells at 1 a step) and starts the walk. Returns 1 when a walk started,
     // 0 when not: no path, or on foot no action points or an action running.
     int MoveTo(HexPoint goal);
+    // The walk's path from myPoint to `goal` into `path` (both ends included); false, and
+    // `path` empty, when there is none.
+    bool FindPathTo(HexPoint goal, std::vector<HexPoint>& path) const;
     // The walking routine ("MoveCharacter"): one hop per point, paid per step; started only
     // by MoveTo. canAction is false from its start until one frame after its last point.
     Routine MoveCharacter(std::vector<HexPoint> path);
@@ -134,8 +137,6 @@ public:
     // (Second), raised by the distance between the two over `divisionFactor`.
     static Vec2 GetFirstBezierPoint(Vec2 vector1, Vec2 vector2, int divisionFactor);
     static Vec2 GetSecondBezierPoint(Vec2 vector1, Vec2 vector2, int divisionFactor);
-    // With the automatic turn on, starts "SetNextTurnByAutoTUrn".
-    void CheckForAutoTurn();
     // Start the mutant step ("SetMoveZombieGroup") and the nightwalker jump
     // ("JumpNearTargetPoint") toward the target.
     void MoveZombieGroup(HexPoint target);
@@ -235,6 +236,8 @@ public:
     // --- Survivor needs and the automatic turn (the turn work; stand-ins as above) ---
     // Radiation for every member, reduced per member by their protection.
     void GiveRadiationDamage(int radiationToGive);
+    // With the automatic turn on, starts "SetNextTurnByAutoTUrn".
+    void CheckForAutoTurn();
     // Waits 0.15 s, then ends the turn when every player group is out of action points.
     Routine SetNextTurnByAutoTUrn();
 

@@ -8,7 +8,8 @@
 //   then one frame, panels, CheckAfterAction, canAction, CheckForAutoTurn
 //   UpdateCharacterAfterMove     base, figure in camps, storing, raid marks
 //   RemovePositionToGo, IsMoveLeftOrRight, direction codes, hop control points
-//   CheckForAutoTurn, MoveZombieGroup, JumpNearTheTargetCharacter and their waits
+//   MoveZombieGroup, JumpNearTheTargetCharacter and their waits
+//   (CheckForAutoTurn lives with the automatic turn)
 //
 // The model changes at named points between waits; the hop tween only moves the figure.
 // A walk that loses its group (a fire or radiation on arrival can kill it) ends at once,
@@ -64,20 +65,25 @@ int CharacterObject::MoveTo(HexPoint goal)
 {
     // A running walk or attack keeps canAction false; a second walk would move the same
     // group twice, so the car is refused here too.
-    if (!canAction || !generator.grid) return 0;
+    if (!canAction || (!isInsideCar && actionPoints <= 0)) return 0;
     std::vector<HexPoint> path;
+    if (!FindPathTo(goal, path)) return 0;
+    generator.routines.Start(MoveCharacter(std::move(path)), this, "MoveCharacter");
+    return 1;
+}
+
+bool CharacterObject::FindPathTo(HexPoint goal, std::vector<HexPoint>& path) const
+{
+    path.clear();
+    if (!generator.grid) return false;
     if (isInsideCar) {
         auto accessible = [this](HexPoint p) { return generator.IsPointAccessibleForCar(p); };
         auto cost = [this](HexPoint from, HexPoint to) { return generator.GetMovementCostCar(from, to); };
-        generator.grid->FindPath(myPoint, goal, DistanceEstimate, accessible, cost, path);
-    } else {
-        if (actionPoints <= 0) return 0;
-        auto accessible = [this](HexPoint p) { return generator.IsCellAccessible(p); };
-        generator.grid->FindPath(myPoint, goal, DistanceEstimate, accessible, MapGenerator::GetCostFromCellToCell, path);
+        return generator.grid->FindPath(myPoint, goal, DistanceEstimate, accessible, cost, path);
     }
-    if (path.empty()) return 0;
-    generator.routines.Start(MoveCharacter(std::move(path)), this, "MoveCharacter");
-    return 1;
+    auto accessible = [this](HexPoint p) { return generator.IsCellAccessible(p); };
+    return generator.grid->FindPath(myPoint, goal, DistanceEstimate, accessible, MapGenerator::GetCostFromCellToCell,
+                                    path);
 }
 
 // --- The walk ---
@@ -318,13 +324,7 @@ Vec2 CharacterObject::FigurePositionOn(HexPoint point) const
     return base + generator.characterVecCompensator;
 }
 
-// --- Automatic turn and mutant moves ---
-
-void CharacterObject::CheckForAutoTurn()
-{
-    if (!manager || !manager->canPassTurnByAutoTurn) return;
-    generator.routines.Start(SetNextTurnByAutoTUrn(), this, "SetNextTurnByAutoTUrn");
-}
+// --- Mutant moves ---
 
 void CharacterObject::MoveZombieGroup(HexPoint target)
 {

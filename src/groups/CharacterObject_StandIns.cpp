@@ -9,10 +9,12 @@
 //   GetMaxWeaponRangeInTheGroup   member queries
 //   SelectCharacterGroup, DeselectCharacterGroup
 //   GiveRadiationDamage           the dose, without protection
+//   CheckForAutoTurn              starts SetNextTurnByAutoTUrn with the option on
 //   SetNextTurnByAutoTUrn         ends at once
 
 #include "groups/CharacterObject.h"
 
+#include "platform/RoutineRunner.h"
 #include "startup/GameManager.h"
 #include "world/MapGenerator.h"
 #include "world/WalkableCell.h"
@@ -95,6 +97,12 @@ void CharacterObject::DeselectCharacterGroup() { isSelectionRingShown = false; }
 void CharacterObject::GiveRadiationDamage(int radiationToGive)
 {
     for (CharacterStats& member : listOfCharacters) member.GiveRadiation(radiationToGive);
+}
+
+void CharacterObject::CheckForAutoTurn()
+{
+    if (!manager || !manager->canPassTurnByAutoTurn) return;
+    generator.routines.Start(SetNextTurnByAutoTUrn(), this, "SetNextTurnByAutoTUrn");
 }
 
 Routine CharacterObject::SetNextTurnByAutoTUrn() { co_return; }

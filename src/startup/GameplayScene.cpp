@@ -18,6 +18,7 @@
 #include "platform/Input.h"
 #include "platform/Renderer.h"
 #include "platform/TagRegistry.h"
+#include "turn/EffectArt.h"
 #include "platform/WorldText.h"
 #include "world/MapDrawing.h"
 #include "world/SiteArt.h"
@@ -33,6 +34,10 @@ constexpr int kStandardMap = 1;
 constexpr int kFigureOverRow = 9;
 constexpr float kFootPivotY = CellArt::kFootPivotY;
 constexpr Color kBackground = Color::Rgb8(20, 22, 20);
+constexpr Color kDestinationMarkColor{1.0f, 0.86f, 0.3f, 0.9f};
+constexpr Color kSelectionRingColor{0.55f, 1.0f, 0.6f, 0.95f};
+// The selection ring lies under the figure (figure at + 9) and over the row's trees.
+constexpr int kRingOverRow = 8;
 
 }  // namespace
 
@@ -49,6 +54,13 @@ float GameplayScene::Load(FrameContext& ctx)
 {
     art = CellArt::RegisterAll(ctx.atlas);
     CellArt::WireInto(generator, art);
+    effectArt = EffectArt::RegisterAll(ctx.atlas);
+    EffectArt::WireInto(generator, effectArt);
+    manager.hexPointToGo.sprite = effectArt.markerHex;
+    manager.hexPointToGo.transform.color = kDestinationMarkColor;
+    manager.hexPointToGo.layer = SortingLayer::overlay;
+    manager.hexPointToGo.visible = false;
+    generator.hitValuePrefab.layer = SortingLayer::overlay;
     SiteArt::RegisterAll(ctx.atlas);
     SiteArt::WireInto(generator, ctx.atlas);
     manager.hexSelection.sprite = art.hexSelection;
@@ -64,6 +76,7 @@ void GameplayScene::Start(FrameContext& ctx)
     camera.SetOrthographicSize(kStartOrthographicSize);
     camera.SetViewport(ctx.display.ScreenWidth(), ctx.display.ScreenHeight());
     tags = &ctx.tags;
+    generator.frameClock = &ctx.clock;
     tags->Register("manager", &manager);
     tags->Register("generator", &generator);
     tags->Register("MainCamera", &camera);
@@ -100,6 +113,7 @@ void GameplayScene::Update(FrameContext& ctx)
     UpdatePointer(ctx);
     tweens.Tick(ctx.clock);
     routines.Tick(ctx.clock);
+    generator.UpdateEffects(ctx.clock.DeltaTime());
     ui.Update(ctx.clock.UnscaledDeltaTime());
 }
 
@@ -166,6 +180,17 @@ void GameplayScene::AddFigures()
     figures.clear();
     for (const auto& group : generator.listOfCharacterGroups) {
         if (!group->isCharacterGroupActive || !group->isFigureShown) continue;
+        if (group->IsPlayerGroup() && !group->isSurvivorRigShown) continue;   // inside the camp
+        if (group->isSelectionRingShown) {
+            Sprite ring;
+            ring.sprite = effectArt.markerHex;
+            ring.transform.position = group->figure.position - generator.characterVecCompensator;
+            ring.transform.scale = {0.8f, 0.8f};
+            ring.transform.color = kSelectionRingColor;
+            ring.layer = SortingLayer::objects;
+            ring.order = group->sortingLayerNumber + kRingOverRow;
+            figures.push_back(ring);
+        }
         Sprite figure;
         figure.sprite = group->IsPlayerGroup() ? art.survivor : art.zombie;
         figure.transform.position = group->figure.position;
@@ -173,6 +198,7 @@ void GameplayScene::AddFigures()
         figure.layer = SortingLayer::objects;
         figure.order = group->sortingLayerNumber + kFigureOverRow;
         figure.pivot = {0.5f, kFootPivotY};
+        figure.flipX = group->isFacingLeft;
         figures.push_back(figure);
     }
 }
@@ -186,6 +212,10 @@ void GameplayScene::Draw(DrawContext& draw)
     drawList.Begin(draw.atlas, camera);
     AddMapSprites(generator, drawList);
     drawList.Add(figures);
+    effectSprites.clear();
+    generator.AppendEffectSprites(effectSprites);
+    drawList.Add(effectSprites);
+    drawList.Add(manager.hexPointToGo);
     drawList.Add(manager.hexSelection);
     drawList.Add(manager.targetMouse);
     drawList.Finish();
@@ -193,6 +223,7 @@ void GameplayScene::Draw(DrawContext& draw)
     // Site names on their hover bars, over the map and under the interface.
     worldTexts.clear();
     AddMapTexts(generator, worldTexts);
+    generator.AppendHitNumbers(worldTexts);
     DrawWorldTexts(r, camera, worldTexts);
 
     const float w = static_cast<float>(r.Width());

@@ -23,6 +23,7 @@
 #include "platform/Tween.h"
 #include "platform/UiSystem.h"
 #include "startup/GameManager.h"
+#include "turn/EffectArt.h"
 #include "world/CellArt.h"
 #include "world/MapGenerator.h"
 
@@ -75,6 +76,8 @@ private:
     MapGenerator generator;
 
     CellArtSprites art;
+    EffectArtSprites effectArt;
+    std::vector<Sprite> effectSprites;   // rebuilt each frame from the active effects
     Camera camera;
     Transform cameraTarget;
     CameraRTS rts;
