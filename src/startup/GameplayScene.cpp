@@ -1,12 +1,12 @@
 // GameplayScene
-//   Load    paint and register the cell art, wire it, build a new standard map
+//   Load    paint and register the cell and site art, wire it, build a new standard map
 //   Start   camera, tags, the interface (console and notification row) on the canvas
 //   Update  input -> widgets; gestures and keys -> camera target, bounds, following; grid
 //           key; pointer -> the cells' enter / over / exit (not over a widget or while the
 //           view is dragged); then tweens, routines (fog fades, sight passes, console
 //           lines) and the widgets
-//   Draw    map sprites, group figures and the hover mark through the draw list, help line,
-//           the interface
+//   Draw    map sprites, group figures and the hover mark through the draw list, the site
+//           names over the map, help line, the interface
 
 #include "startup/GameplayScene.h"
 
@@ -22,6 +22,7 @@
 #include "platform/TagRegistry.h"
 #include "platform/WorldText.h"
 #include "world/MapDrawing.h"
+#include "world/SiteArt.h"
 #include "world/WalkableCell.h"
 
 #include <algorithm>
@@ -72,6 +73,8 @@ float GameplayScene::Load(FrameContext& ctx)
 {
     art = CellArt::RegisterAll(ctx.atlas);
     CellArt::WireInto(generator, art);
+    SiteArt::RegisterAll(ctx.atlas);
+    SiteArt::WireInto(generator, ctx.atlas);
     manager.hexSelection.sprite = art.hexSelection;
     manager.targetMouse.sprite = art.targetMark;
     manager.hexPointToGo.sprite = art.hexSelection;
@@ -224,9 +227,12 @@ void GameplayScene::Draw(DrawContext& draw)
     drawList.Add(manager.targetMouse);
     drawList.Finish();
     r.DrawSprites(drawList, draw.atlas);
-    labelPointers.clear();
-    for (const WorldText& text : labelTexts) labelPointers.push_back(&text);
-    DrawWorldTexts(r, camera, labelPointers);
+    // Site names on their hover bars and the groups' labels, over the map and under the
+    // interface.
+    worldTexts.clear();
+    AddMapTexts(generator, worldTexts);
+    for (const WorldText& text : labelTexts) worldTexts.push_back(&text);
+    DrawWorldTexts(r, camera, worldTexts);
 
     const float w = static_cast<float>(r.Width());
     const int helpSize = std::max(12, r.Height() / 48);
