@@ -57,6 +57,13 @@ void Play(GameManager* manager, InterfaceSound sound)
     if (manager && manager->playInterfaceSound) manager->playInterfaceSound(sound);
 }
 
+// The icon over a gathering group: entry `spriteIndex` of the map's action sprites.
+void ShowActionIcon(CharacterObject& group, int spriteIndex)
+{
+    group.characterActionCollectVisible.sprite = MapGenerator::SpriteOf(group.generator.CharacterActionSprites, spriteIndex);
+    group.characterActionCollectVisible.visible = true;
+}
+
 // Every pick is its own item: two draws of one entry give two independent items.
 void AddRoll(std::vector<Item>& inventory, const LootRoll& roll)
 {
@@ -80,8 +87,7 @@ void CharacterObject::SetCollectingWood()
 void CharacterObject::SetCollectWoodFromLoad()
 {
     isChoppingWood = true;
-    characterActionCollectVisible = true;
-    characterActionSpriteIndex = kChopSprite;
+    ShowActionIcon(*this, kChopSprite);
     RefreshActionPointsUI();
 }
 
@@ -105,7 +111,7 @@ void CharacterObject::CollectWoodAccordingToNumberOfCharacters()
     cell->IncreaseWoodCuttingHere(woodAdded);
     if (cell->usefullValue >= generator.maxWoodInForests) {
         isChoppingWood = false;
-        characterActionCollectVisible = false;
+        characterActionCollectVisible.visible = false;
     }
 }
 
@@ -114,8 +120,7 @@ void CharacterObject::CollectWoodAccordingToNumberOfCharacters()
 void CharacterObject::SetSearchingForLoot()
 {
     isSearchingLoot = true;
-    characterActionCollectVisible = true;
-    characterActionSpriteIndex = kSearchSprite;
+    ShowActionIcon(*this, kSearchSprite);
     RefreshActionPointsUI();
 }
 
@@ -164,7 +169,7 @@ void CharacterObject::StopSearchForLoot()
     isSearchingPropellant = false;
     isSearchingGuidanceBoard = false;
     isSearchingLifeSupport = false;
-    characterActionCollectVisible = false;
+    characterActionCollectVisible.visible = false;
     RefreshActionPointsUI();
 }
 
@@ -175,8 +180,7 @@ namespace {
 void StartPartSearch(CharacterObject& group, const PartSearch& part)
 {
     group.*part.flag = true;
-    group.characterActionCollectVisible = true;
-    group.characterActionSpriteIndex = kSearchSprite;
+    ShowActionIcon(group, kSearchSprite);
     group.RefreshActionPointsUI();
 }
 

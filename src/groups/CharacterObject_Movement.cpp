@@ -29,6 +29,8 @@
 #include "world/SuppliesScript.h"
 #include "world/WalkableCell.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kArmouredCarIdA = 7;
@@ -47,6 +49,13 @@ float DistanceEstimate(HexPoint p, HexPoint goal) { return static_cast<float>(He
 void Play(GameManager* manager, InterfaceSound sound)
 {
     if (manager && manager->playInterfaceSound) manager->playInterfaceSound(sound);
+}
+
+// Turning to face left mirrors the rig's root; its size stays.
+void FaceLeft(CharacterObject::FigureNode& rig, bool left)
+{
+    const float size = std::fabs(rig.transform.scale.x);
+    rig.transform.scale.x = left ? -size : size;
 }
 
 // The active crate standing on the point, if any (pooled crates keep their last point).
@@ -126,7 +135,7 @@ Routine CharacterObject::MoveCharacter(std::vector<HexPoint> path)
         WalkableCell* leftCell = generator.CellAt(myPoint);
         if (!stillOpen || !nextCell) break;
 
-        isFacingLeft = IsMoveLeftOrRight(myPoint, point);
+        FaceLeft(SurvivorChar, IsMoveLeftOrRight(myPoint, point));
         const HexPoint cellJustLeft = myPoint;
         if (leftCell) {
             leftCell->IsOcupied = false;
@@ -167,7 +176,7 @@ Routine CharacterObject::MoveCharacter(std::vector<HexPoint> path)
         UpdateCharacterAfterMove();
 
         isChoppingWood = false;
-        characterActionCollectVisible = false;
+        characterActionCollectVisible.visible = false;
         StopSearchForLoot();
         if (!car) Play(manager, InterfaceSound::moveSounds);
         if (isAutoSearchLoot && !car && generator.IsCharacterInLocationButNotAnyEncampment(*this)) {
@@ -270,16 +279,21 @@ void CharacterObject::PickUpCrate(WalkableCell& cell)
 
 void CharacterObject::UpdateCharacterAfterMove()
 {
-    baseAlpha = generator.HasAnyLocation(myPoint) || generator.HasAnyCarPlace(myPoint) ? kBaseAlphaOverSite : 1.0f;
+    const bool overSite = generator.HasAnyLocation(myPoint) || generator.HasAnyCarPlace(myPoint);
+    characterBase.transform.color = {1.0f, 1.0f, 1.0f, overSite ? kBaseAlphaOverSite : 1.0f};
     const bool inCamp = generator.IsInLocationPlayerEncampment(*this);
     if (!inCamp && (!generator.IsCharacterInLocationButNotPlayerEncampment(*this) || generator.HasFarmLocation(myPoint))) {
-        if (!isInsideCar) isSurvivorRigShown = true;
+        if (!isInsideCar) {
+            characterBase.visible = true;
+            SurvivorChar.active = true;
+        }
         return;
     }
     if (!inCamp && !generator.IsInLocationLaunchSite(*this)) return;   // other sites: the figure stays as it was
     RemovePositionToGo();
     if (manager && manager->hasAutoStoreResources) manager->StoreCharacterGroupResourcesOnStorage(*this);
-    isSurvivorRigShown = false;
+    SurvivorChar.active = false;
+    characterBase.visible = false;
     if (Location* location = generator.GetLocationWithThePoint(myPoint)) location->CheckIfItWasRaided();
 }
 
@@ -335,6 +349,8 @@ void CharacterObject::JumpNearTheTargetCharacter(HexPoint target)
 {
     generator.routines.Start(JumpNearTargetPoint(target), this, "JumpNearTargetPoint");
 }
+
+bool CharacterObject::IsFacingLeft() const { return SurvivorChar.transform.scale.x < 0.0f; }
 
 bool CharacterObject::HasZombieHopEnded() const { return !generator.tweens.IsTweening(figure); }
 

@@ -1,8 +1,6 @@
-// Stand-ins for the heads-up display work, written at the same time: the targeting modes
-// and the group panels, the least the dispatcher and the walk need. The real ones replace
-// this whole file.
+// Stand-ins for the heads-up display work, written at the same time: the targeting modes,
+// the least the dispatcher needs. The real ones replace this whole file.
 //   IsNotSetToExtraAction, DisableAnyExtraMode
-//   ShowAndRefreshCharacterGroupInfo, SetHideCharacterGroupInfo   no panels drawn yet
 
 #include "startup/GameManager.h"
 
@@ -22,7 +20,3 @@ void GameManager::DisableAnyExtraMode()
     isDriveByShooting = false;
     if (generator) generator->DisablePossibleSplitJoinHexLocations();
 }
-
-void GameManager::ShowAndRefreshCharacterGroupInfo(CharacterObject&) {}
-
-void GameManager::SetHideCharacterGroupInfo() {}

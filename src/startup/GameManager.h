@@ -19,6 +19,7 @@
 #include "platform/Routine.h"
 #include "platform/Sprite.h"
 #include "platform/Transform.h"
+#include "startup/GameSound.h"
 #include "world/CellClickGate.h"
 
 #include <array>
@@ -36,6 +37,7 @@ class Location;
 class MapGenerator;
 class RandomSource;
 class RoutineRunner;
+class SaveFileStore;
 class TweenService;
 class UiNode;
 
@@ -141,11 +143,10 @@ public:
     static constexpr float kPanelOpenSeconds = 0.2f;
 
     // --- Walks, gathering and the dispatcher (groups/) ---
-    Sprite hexPointToGo;                 // destination marker of the selected group's walk
     int characterMaxLimit = 20;          // a search may find a survivor while at most this many play
     bool hasAutoStoreResources = false;  // a group entering the camp stores its resources
 
-    // --- Targeting modes and the group panels (the heads-up display work) ---
+    // --- Targeting modes (the heads-up display work) ---
     // Declared for the dispatcher; interface/GameManager_StandIns.cpp holds the least of
     // each until that work is merged.
     bool isSplitJoinEnable = false;
@@ -159,9 +160,6 @@ public:
     bool IsNotSetToExtraAction() const;
     // Every mode off, the markers hidden.
     void DisableAnyExtraMode();
-    // Shows and rebuilds the group panels for the group / hides them.
-    void ShowAndRefreshCharacterGroupInfo(CharacterObject& thisCharacterGroup);
-    void SetHideCharacterGroupInfo();
 
     // --- Split and join panel (interface/GameManager_SplitJoin.cpp) ---
     // Opens the split/join panel for the player group on the hex and leaves every mode.
@@ -308,6 +306,54 @@ public:
     void ClosePanelWithAnimationScale(UiNode& panelToClose);
     // The closing routine: shrinks to 0 in 0.2 s, waits for the tweens, hides the panel.
     Routine animationsToClose(UiNode* panelToClose);
+
+    // --- The group display as the groups call it (interface/GameManager_GroupInfo.cpp) ---
+    // Filled by the heads-up display work; until then they change nothing.
+    InterfaceObject CharacterStatsPanel;            // the survivor sheet
+    InterfaceObject SuperMutantSpawnTimeInfoIcon;   // the spawner countdown icon
+    Sprite hexPointToGo;                            // destination mark of the selected group
+    // Shows and rebuilds the group display for the group.
+    void ShowAndRefreshCharacterGroupInfo(CharacterObject& thisCharacterGroup);
+    // Hides the group display.
+    void SetHideCharacterGroupInfo();
+    // Redraws the survivor sheet of the member selected on it.
+    void RefreshCharacterStats();
+    // The healing pop-up on member card `characterPos` of the group display.
+    void SetHealthEffectOnThisChar(int characterPos);
+    // A text rising over member card `indexOfChair`.
+    void SetTextEffectOnCharPortrait(int indexOfChair, const std::string& text);
+
+    // --- Game sounds (startup/GameManager_Sounds.cpp) ---
+    // Plays a game sound (`variant`: the clip of a list); the scene wires it to its sounds.
+    std::function<void(GameSound, int variant)> playGameSound;
+    int soundEatFoodsCount = 3;          // clips in the soundEatFoods list
+    // Asks for the sound; nothing without a player wired.
+    void PlayGameSound(GameSound sound, int variant = 0);
+
+    // --- End of the game (turn/GameManager_Ending.cpp) ---
+    // The save slots and the running game's slot file (empty until the start-up picks it).
+    SaveFileStore* saveFiles = nullptr;
+    std::string savegameFile;
+    // The end screen as plain data: a black fader over everything, then the text, then the
+    // control that leads back to the menu.
+    struct EndPanelState {
+        bool shown = false;
+        Transform fader;                 // its colour is the fader's (black, alpha fading in)
+        bool textShown = false;
+        std::string text;
+        Transform textLook;              // its colour is the text's
+        bool continueShown = false;
+    };
+    EndPanelState endPanel;
+    // The game is lost: defeat sound, isLose, the end screen fading in with "loseText", and
+    // the slot file deleted at once (no later save can bring the lost game back). Acts once.
+    void SetLosePanel();
+    // The end screen's timed steps (started by SetLosePanel on the interface's runner).
+    Routine LosePanelOn();
+    static constexpr float kEndFaderSeconds = 3.0f;
+    static constexpr float kLoseTextAfterSeconds = 2.0f;
+    static constexpr float kEndTextFadeSeconds = 1.0f;
+    static constexpr float kEndContinueAfterSeconds = 2.5f;
 
 private:
     // Makes the off-screen console and row when BuildInterface has not run yet.

@@ -127,10 +127,10 @@ TEST_F(WalkTest, FacesTheWayItWalks)
 {
     CharacterObject& group = Walker({0, 0}, 1, 3);
     group.MoveTo({-1, 0});
-    EXPECT_TRUE(group.isFacingLeft);
+    EXPECT_TRUE(group.IsFacingLeft());
     StepUntilIdle(group);
     group.MoveTo({0, 0});
-    EXPECT_FALSE(group.isFacingLeft);
+    EXPECT_FALSE(group.IsFacingLeft());
 }
 
 TEST_F(WalkTest, ArrivalOnAHazardOrAPickUpActsAfterTheHop)
@@ -252,7 +252,7 @@ TEST_F(WalkTest, WalkingStopsChoppingAndSearching)
     EXPECT_FALSE(group.isChoppingWood);
     EXPECT_FALSE(group.isSearchingLoot);
     EXPECT_FALSE(group.isSearchingPropellant);
-    EXPECT_FALSE(group.characterActionCollectVisible);
+    EXPECT_FALSE(group.characterActionCollectVisible.visible);
 }
 
 TEST_F(WalkTest, AutomaticExploringStartsASearchInASiteButNotInACamp)
@@ -283,14 +283,16 @@ TEST_F(WalkTest, FigureOverSitesAndInsideTheCamp)
     manager.hexPointToGo.visible = true;
     generator.selectedCharacterGroup = &group;
     group.MoveTo({3, 0});
-    EXPECT_FLOAT_EQ(group.baseAlpha, CharacterObject::kBaseAlphaOverSite);
-    EXPECT_TRUE(group.isSurvivorRigShown);
+    EXPECT_FLOAT_EQ(group.characterBase.transform.color.a, CharacterObject::kBaseAlphaOverSite);
+    EXPECT_TRUE(group.SurvivorChar.active);
     Step(kStepFrames);
-    EXPECT_FALSE(group.isSurvivorRigShown) << "hidden inside the camp";
+    EXPECT_FALSE(group.SurvivorChar.active) << "hidden inside the camp";
+    EXPECT_FALSE(group.characterBase.visible);
     EXPECT_FALSE(group.hasPointToGo) << "entering the camp ends the walk's goal";
     Step(kStepFrames);
-    EXPECT_TRUE(group.isSurvivorRigShown);
-    EXPECT_FLOAT_EQ(group.baseAlpha, 1.0f);
+    EXPECT_TRUE(group.SurvivorChar.active);
+    EXPECT_TRUE(group.characterBase.visible);
+    EXPECT_FLOAT_EQ(group.characterBase.transform.color.a, 1.0f);
 }
 
 TEST_F(WalkTest, DestinationMarkerShowsTheSelectedGroupsGoalUntilReached)

@@ -21,13 +21,14 @@ struct MovesFixture : WorldFixture {
     }
 
     // A player group that can act: `members` living members, `points` action points, its
-    // figure on its cell.
+    // figure shown on its cell.
     CharacterObject& Walker(HexPoint p, int members = 1, int points = 3)
     {
         CharacterObject& group = AddPlayer(p, members);
         group.actionPoints = points;
         group.canAction = true;
         group.figure.position = group.FigurePositionOn(p);
+        group.ShowCharacter();
         return group;
     }
 

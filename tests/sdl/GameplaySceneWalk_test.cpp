@@ -96,7 +96,7 @@ TEST_F(GameplaySceneWalkTest, ClickedGroupWalksToTheClickedHexHopByHop)
 
     Click(start);
     EXPECT_EQ(g.selectedCharacterGroup, &group);
-    EXPECT_TRUE(group.isSelectionRingShown);
+    EXPECT_TRUE(group.characterSelection.visible);
 
     Click(goal);
     EXPECT_FALSE(group.canAction) << "the walk runs";
