@@ -10,6 +10,7 @@
 // figure is stood in for by one root transform and a shown flag.
 
 #include "platform/HexPoint.h"
+#include "platform/Routine.h"
 #include "platform/Transform.h"
 #include "records/CharacterStats.h"
 #include "records/Item.h"
@@ -104,4 +105,33 @@ public:
     bool HasNightVisionGoggles() const;
     // True for a group of exactly one member holding perk `perkId`.
     bool IsAloneWithPerk(int perkId) const;
+
+    // --- Used by the group display and its buttons; bodies come with the group work ---
+    // Selection (groups/CharacterObject_Selection.cpp): ring, group display, sheet, marker.
+    void SelectCharacterGroup();
+    // Figure (groups/CharacterObject_Figure.cpp).
+    void RefreshActionPointsUI();
+    void RefreshCharacterPieceDisplaying();
+    // Queries (groups/CharacterObject_Queries.cpp).
+    int GetPowerAttack() const;
+    bool GroupOnlyHasDogs() const;
+    bool HasAtLeast1FireArmCharacterEnable() const;
+    bool IsSuperMutantSpawner() const;
+    // Inventory (groups/CharacterObject_Inventory.cpp).
+    bool InventoryIsFull() const;
+    bool HasAnyThrowableItem() const;
+    bool HasAnyPlacebleItem() const;
+    int GetNumberOfGrenades() const;
+    int GetNumberOfMolotov() const;
+    int GetNumberOfMines() const;
+    int GetNumberOfBoobyTraps() const;
+    int GetNumberOfJerryCans() const;
+    // Gathering (groups/CharacterObject_Gathering.cpp).
+    void SetSearchingForLoot();
+    void SetCollectingWood();
+
+    // --- Card hit flash (interface/CharacterObject_CardFlash.cpp) ---
+    // The red flash of card `indexOfCharacterInTheList` of the group display, for combat
+    // to start when a member of the selected player group is hit.
+    Routine GetHitCharacterCard(int indexOfCharacterInTheList);
 };

@@ -1,10 +1,12 @@
 // Hex dispatcher
 //   DoPlayerActions                    a released click on a hex
 //   HasSelectedPlayerCharacterGroup
+//   DeselectAnyCharacterGroup, the mode markers
 
 #include "world/MapGenerator.h"
 
 #include "groups/CharacterObject.h"
+#include "startup/GameManager.h"
 
 // Filled by the group work: selection, moves, attacks and the targeting modes.
 void MapGenerator::DoPlayerActions(HexPoint) {}
@@ -13,3 +15,16 @@ bool MapGenerator::HasSelectedPlayerCharacterGroup() const
 {
     return selectedCharacterGroup && selectedCharacterGroup->IsPlayerGroup();
 }
+
+// Filled by the dispatcher work with the selection rings of every group.
+void MapGenerator::DeselectAnyCharacterGroup()
+{
+    selectedCharacterGroup = nullptr;
+    if (manager) manager->SetHideCharacterGroupInfo();
+}
+
+// Filled by the dispatcher work: the markers and the tappable hexes of each mode.
+void MapGenerator::SetPossibleSplitJoinHexLocations() {}
+void MapGenerator::SetPossibleThrowItemPoints() {}
+void MapGenerator::SetPossiblePlaceItemPoints() {}
+void MapGenerator::DisablePossibleSplitJoinHexLocations() { possiblePointsToUse.clear(); }

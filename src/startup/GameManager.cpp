@@ -1,8 +1,10 @@
 // GameManager (world-map part)
 //   queries         IsAnyImportantPanelOpen, IsNightTime, Localized
-//   panels, marks   OpenPanelWithAnimationScale, attack signals, PressShowGrids
+//   panels, marks   OpenPanelWithAnimationScale, PressShowGrids
 //   (the console, notification and interface-panel operations are defined in
-//   interface/GameManager_Console.cpp, _Notifications.cpp and _Panels.cpp)
+//   interface/GameManager_Console.cpp, _Notifications.cpp and _Panels.cpp; the group
+//   display, its buttons and the keys in interface/GameManager_GroupHud.cpp and the
+//   files its section names)
 //   survivors       GeneratePossiblePlayerCharacterID
 
 #include "startup/GameManager.h"
@@ -38,6 +40,12 @@ GameManager::GameManager(TweenService& tweens_, RandomSource& random_, const Loc
     hexSelection.visible = false;
     targetMouse.layer = SortingLayer::overlay;
     targetMouse.visible = false;
+    // The group display exists from the start (off screen), so the rules that show and
+    // test its buttons run before, and without, a scene.
+    hudHolder = std::make_unique<UiNode>("group display (off screen)");
+    hudHolder->sizeDelta = {1280.0f, 720.0f};
+    canvas = hudHolder.get();
+    BuildGroupHudWidgets(*hudHolder);
 }
 
 GameManager::~GameManager()
@@ -72,14 +80,6 @@ void GameManager::OpenPanelWithAnimationScale(InterfaceObject& panelToOpen)
     panelToOpen.shown = true;
     tweens.ScaleTo(panelToOpen.transform, {1.0f, 1.0f}, kPanelOpenSeconds);
 }
-
-void GameManager::SetCharactersThatCanAttack(bool hasEnemyNear, const CharacterObject& characterGroupSelected,
-                                             const CharacterObject& characterGroupToAttack)
-{
-    attackSignals = {true, hasEnemyNear, &characterGroupSelected, &characterGroupToAttack};
-}
-
-void GameManager::HideAllCharactersThatCanAttackSignal() { attackSignals = {}; }
 
 void GameManager::PressShowGrids()
 {

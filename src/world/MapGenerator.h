@@ -380,6 +380,18 @@ public:
     void DoPlayerActions(HexPoint thisPoint);
     // True when a group is selected and it is a player group.
     bool HasSelectedPlayerCharacterGroup() const;
+    // No group selected any more; the group display hidden.
+    void DeselectAnyCharacterGroup();
+    // Mode markers: each marks the hexes a mode may tap and records them as tappable.
+    void SetPossibleSplitJoinHexLocations();
+    void SetPossibleThrowItemPoints();
+    void SetPossiblePlaceItemPoints();
+    // Hides every marker and forgets the tappable hexes.
+    void DisablePossibleSplitJoinHexLocations();
+
+    // === Turn engine (turn/MapGenerator_NextTurn.cpp) ====================================
+    // Ends the player's turn and starts the next-turn routine.
+    void ClickOn_NextTurn();
 
     // === Mutant turn (turn/MapGenerator_MutantTurn.cpp) ==================================
     // True when the point is one of the group's six neighbours.
