@@ -16,9 +16,9 @@ bool MapGenerator::HasSelectedPlayerCharacterGroup() const
     return selectedCharacterGroup && selectedCharacterGroup->IsPlayerGroup();
 }
 
-// Filled by the dispatcher work with the selection rings of every group.
 void MapGenerator::DeselectAnyCharacterGroup()
 {
+    for (auto& group : listOfCharacterGroups) group->DeselectCharacterGroup();
     selectedCharacterGroup = nullptr;
     if (manager) manager->SetHideCharacterGroupInfo();
 }

@@ -374,14 +374,14 @@ void GameManager::SetRadiationDamageEffectOnCharPortrait(int indexOfChair)
     tweens.AlphaTo(flash->transform, 1.0f, kRadiationFlashSeconds, std::move(options));
 }
 
-void GameManager::SetTextEffectOnCharPortrait(int indexOfChair, std::string text)
+void GameManager::SetTextEffectOnCharPortrait(int indexOfChair, const std::string& text)
 {
     if (!ExistingCard(indexOfChair, "SetTextEffectOnCharPortrait")) return;
     if (!routineRunner) {
         LogWarning("GameManager::SetTextEffectOnCharPortrait: no interface yet; the text does not float");
         return;
     }
-    routineRunner->Start(SetTextTextAnimation(indexOfChair, std::move(text)), this, "SetTextTextAnimation");
+    routineRunner->Start(SetTextTextAnimation(indexOfChair, text), this, "SetTextTextAnimation");
 }
 
 Routine GameManager::SetTextTextAnimation(int indexOfChair, std::string text)

@@ -25,6 +25,7 @@
 #include "platform/Routine.h"
 #include "platform/Sprite.h"
 #include "platform/Transform.h"
+#include "startup/GameSound.h"
 #include "world/CellClickGate.h"
 
 #include <array>
@@ -42,6 +43,7 @@ class Location;
 class MapGenerator;
 class RandomSource;
 class RoutineRunner;
+class SaveFileStore;
 class TweenService;
 class UiNode;
 class UiText;
@@ -334,7 +336,7 @@ public:
     void AutoTurnButton();
     // The card effects, on card `index` of the display (ignored, logged, for no such card).
     void SetRadiationDamageEffectOnCharPortrait(int indexOfChair);
-    void SetTextEffectOnCharPortrait(int indexOfChair, std::string text);
+    void SetTextEffectOnCharPortrait(int indexOfChair, const std::string& text);
     Routine SetTextTextAnimation(int indexOfChair, std::string text);
     void SetHealthEffectOnThisChar(int characterPos);
     Routine SethealthEffectDisplay(int characterPos);
@@ -491,6 +493,44 @@ public:
     void ClosePanelWithAnimationScale(UiNode& panelToClose);
     // The closing routine: shrinks to 0 in 0.2 s, waits for the tweens, hides the panel.
     Routine animationsToClose(UiNode* panelToClose);
+
+    // --- Map marks of the group work ---
+    InterfaceObject SuperMutantSpawnTimeInfoIcon;   // the spawner countdown icon
+    Sprite hexPointToGo;                            // destination mark of the selected group
+    // (the group display, the survivor sheet's stand-in and the card effects are in the
+    // group display's section above)
+
+    // --- Game sounds (startup/GameManager_Sounds.cpp) ---
+    // Plays a game sound (`variant`: the clip of a list); the scene wires it to its sounds.
+    std::function<void(GameSound, int variant)> playGameSound;
+    int soundEatFoodsCount = 3;          // clips in the soundEatFoods list
+    // Asks for the sound; nothing without a player wired.
+    void PlayGameSound(GameSound sound, int variant = 0);
+
+    // --- End of the game (turn/GameManager_Ending.cpp) ---
+    // The save slots and the running game's slot file (empty until the start-up picks it).
+    SaveFileStore* saveFiles = nullptr;
+    std::string savegameFile;
+    // The end screen as plain data: a black fader over everything, then the text, then the
+    // control that leads back to the menu.
+    struct EndPanelState {
+        bool shown = false;
+        Transform fader;                 // its colour is the fader's (black, alpha fading in)
+        bool textShown = false;
+        std::string text;
+        Transform textLook;              // its colour is the text's
+        bool continueShown = false;
+    };
+    EndPanelState endPanel;
+    // The game is lost: defeat sound, isLose, the end screen fading in with "loseText", and
+    // the slot file deleted at once (no later save can bring the lost game back). Acts once.
+    void SetLosePanel();
+    // The end screen's timed steps (started by SetLosePanel on the interface's runner).
+    Routine LosePanelOn();
+    static constexpr float kEndFaderSeconds = 3.0f;
+    static constexpr float kLoseTextAfterSeconds = 2.0f;
+    static constexpr float kEndTextFadeSeconds = 1.0f;
+    static constexpr float kEndContinueAfterSeconds = 2.5f;
 
 private:
     // Makes the off-screen console and row when BuildInterface has not run yet.

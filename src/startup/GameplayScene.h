@@ -24,6 +24,7 @@
 #include "platform/TextResources.h"
 #include "platform/Transform.h"
 #include "platform/Tween.h"
+#include "platform/WorldText.h"
 #include "platform/UiSystem.h"
 #include "records/LocalizationManager.h"
 #include "startup/GameManager.h"
@@ -34,6 +35,8 @@
 
 class Display;
 class UiNode;
+class Renderer;
+class SpriteAtlas;
 class WalkableCell;
 struct WorldText;
 
@@ -70,7 +73,10 @@ private:
     // The cell the pointer rests on; before the pointer first moves (a screenshot run has
     // none) the mark rests beside the first group, so the hover state shows.
     WalkableCell* CellUnderPointer(const FrameContext& ctx);
-    void AddFigures();
+    // The group figures and their labels, in world space, for this frame.
+    void AddFigures(const SpriteAtlas& atlas);
+    // The end screen over everything once the game is over.
+    void DrawEndPanel(Renderer& r) const;
 
     // Pause stand-in until the options panel exists: a dimmed screen with resume and quit.
     void BuildPauseStandIn(UiNode& root, Display& display);
@@ -95,6 +101,8 @@ private:
     DrawList drawList;
     std::vector<Sprite> figures;      // rebuilt each frame from the shown groups
     std::vector<const WorldText*> worldTexts;   // rebuilt each frame: the shown site names
+    std::vector<WorldText> labelTexts;   // the groups' labels, rebuilt each frame
+    std::vector<const WorldText*> labelPointers;
     WalkableCell* hoveredCell = nullptr;
     bool pointerMoved = false;
     TagRegistry* tags = nullptr;

@@ -1,5 +1,6 @@
 // Mutant turn
 //   PointIsNeighbour, HasMutantCharacterNextTo
+//   SetGiveRadiationFromExplosionToNearbyPlayer   (entry point)
 
 #include "world/MapGenerator.h"
 
@@ -16,3 +17,7 @@ bool MapGenerator::HasMutantCharacterNextTo(const CharacterObject& thisCharacter
 {
     return PointIsNeighbour(thisCharacter, thisPoint) && HasMutantCharacter(thisPoint);
 }
+
+// Filled by the mutant work, on the survivors' radiation rule: for each neighbour of the
+// point in direction order, the player group standing there takes GiveRadiationDamage(5).
+void MapGenerator::SetGiveRadiationFromExplosionToNearbyPlayer(HexPoint) {}
