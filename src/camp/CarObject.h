@@ -26,6 +26,9 @@ public:
 
     Sprite carSprite;
 
+    // Start of a turn: the model's move points when the car has fuel, else 0
+    // (camp/CarObject_Driving.cpp).
+    void ResetActionPoints();
     // The car sprite's sorting order becomes sortingOrder + 10.
     void SetSortingOrder(int sortingOrder);
     // Tints the car white / with the map's out-of-sight colour.

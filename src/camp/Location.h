@@ -9,9 +9,11 @@
 #include "camp/BuildingKind.h"
 #include "platform/HexPoint.h"
 #include "platform/Sprite.h"
+#include "records/Item.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 class GameManager;
 class MapGenerator;
@@ -102,6 +104,47 @@ public:
     // Counts the built can wire, watch tower and motion sensor (0-3), whatever their
     // condition or power; stores the count in currentLineOfSigh and returns it.
     int GetLineOfSightBonus();
+
+    // --- Construction progress (camp/Location_Buildings.cpp) ---
+    // Plain accessors of the building arrays; kind numbers outside 0-15 read 0 and are
+    // ignored when written.
+    int GetIsBuildingThisBuilding(int index) const;          // 1 while under construction
+    void SetIsBuildingThisBuilding(int indexToGet, int newValue);
+    int GetTimesToFinishBuilding(int indexToGet) const;      // work a construction needs
+    int GetCurrentTimesBuildings(int indexToGet) const;      // work done so far
+    void SetCurrentTimesBuildings(int indexToGet, int newValue);
+    // True when an active mutant group stands on one of the six neighbouring hexes.
+    bool isUnderAttack() const;
+    // Redraws the built buildings and recomputes the defence points.
+    void RefreshEncampmentBuildings();
+
+    // --- Power (camp/Location_Power.cpp) ---
+    bool isGeneratorOn = false;
+    bool isGeneratorWorkAsBackup = false;
+    int currentGeneratorFuel = 0;        // 0-300
+    // By day a working solar panel (not in an ash fog); else a running generator in
+    // condition; else no power.
+    bool HasElectricity() const;
+    // One turn of the generator: -1 fuel while on; switched off once dry.
+    void ConsumeGeneratorFuelIfOn();
+    // The backup generator follows the solar panel (end of every turn).
+    void RefreshElectricityStatus();
+    // True when the workshop (lab) is built, above half its condition and powered.
+    bool CheckIfWasAWorkshopCapableOfWork() const;
+    bool CheckIfWasALabCapableOfWork() const;
+
+    // --- Searching, farming and crafting queues (camp/Location_Progress.cpp) ---
+    std::vector<Item> itemsBeingCrafted;         // workshop queue, head first
+    int currentTimeToFinishCrafting = 0;         // work done on the workshop's head item
+    std::vector<Item> itemsBeingCraftedAtLab;    // lab queue, head first
+    int currentTimeToFinishCraftingAtLab = 0;
+    // One search turn's share added to locationAreaExplored (capped at 100).
+    void IncreaseExploredArea();
+    // One turn of farm growth.
+    void IncrementFarm();
+    // The head of the workshop (lab) queue into the storage; its progress back to 0.
+    void SetItemCrafted();
+    void SetItemLabCrafted();
 
     // --- Sight and hover ---
     // Tints the tile (and the launch site's rocket) white.

@@ -10,6 +10,7 @@
 // figure is stood in for by one root transform and a shown flag.
 
 #include "platform/HexPoint.h"
+#include "platform/Routine.h"
 #include "platform/Transform.h"
 #include "records/CharacterStats.h"
 #include "records/Item.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 class GameManager;
+class Location;
 class MapGenerator;
 
 class CharacterObject {
@@ -104,4 +106,74 @@ public:
     bool HasNightVisionGoggles() const;
     // True for a group of exactly one member holding perk `perkId`.
     bool IsAloneWithPerk(int perkId) const;
+
+    // --- Needs of the turn (turn/CharacterObject_Needs.cpp) ---
+    // Radiation `radiationToGive` for every living member, less each member's protection
+    // (perks 0 and 56, gas mask, lab coat); warns of members above 90; one sound at most.
+    void GiveRadiationDamage(int radiationToGive);
+    // Radiation sickness: `thisCharacter` (a member of this group) loses `damage` health,
+    // except on easy at 1 health or less; reports low health and death. A member already
+    // dead is left alone.
+    void GetHitByRadiationDMG(CharacterStats& thisCharacter, int damage);
+    // One turn of hunger for member `indexOfChar`, with the starving, low-health and death
+    // reports. An index outside the list is logged and ignored.
+    void IncreaseHungerFromTime(int indexOfChar);
+    // A lightning strike: 50 radiation, then 6/8/10 damage by difficulty to every living
+    // member, never below 1 health.
+    void GetLightningStruke();
+    // The turn's needs of member `indexOfChar`: radiation sickness or mutation, hunger,
+    // camp rest (when `isRestingInCamp`), perks 112 and 113. Dead members are skipped.
+    void PassTurnForCharacter(int indexOfChar, bool isRestingInCamp);
+    // Adds `xpToGive` experience to every member (camp construction work).
+    void IncreaseXP2AllFromWork(int xpToGive);
+
+    // --- Automatic turn (turn/CharacterObject_AutoTurn.cpp) ---
+    // Starts "SetNextTurnByAutoTUrn" when the automatic-turn option is on.
+    void CheckForAutoTurn();
+    // Waits 0.15 s, then ends the turn when every player group is out of action points,
+    // this group still has members, no name is being typed and the next-turn button shows.
+    Routine SetNextTurnByAutoTUrn();
+    static constexpr float kAutoTurnDelaySeconds = 0.15f;
+
+    // --- Life, death and action points (groups/CharacterObject_Life.cpp) ---
+    // Removes dead members, checks worn equipment, takes an empty group out of play and
+    // ends the game when no player group is left.
+    void CheckAfterAction();
+    // Action points of a new turn (every modifier).
+    void ResetActionPoints();
+    // Heals member `indexOfChar` by `value` when alive (flash on its card when selected).
+    void RestoreHP(int indexOfChar, int value);
+    // Heals every living member by `value`.
+    void RestoreHP(int value);
+    // True when a member holds the priest's perk (15).
+    bool HasPriest() const;
+
+    // --- Inventory (groups/CharacterObject_Inventory.cpp) ---
+    // True when the inventory holds as many items as the members can carry.
+    bool InventoryIsFull() const;
+    // A dying member's equipment into the inventory while there is room.
+    void SendEquipedItemsToInventory(CharacterStats& thisCharacter);
+
+    // --- Movement (groups/CharacterObject_Movement.cpp) ---
+    // Finds a path to `target` and starts the walk.
+    void MoveTo(HexPoint target);
+
+    // --- Gathering (groups/CharacterObject_Gathering.cpp) ---
+    // One turn of chopping, of a loot search in `location`, of each rocket-part search.
+    void CollectWoodAccordingToNumberOfCharacters();
+    void SetSearchingForLoot(Location& location);
+    void IncrementSearchingComputerStabilizer();
+    void IncrementSearchingIgnitionCodes();
+    void IncrementSearchingPropellant();
+    void IncrementSearchingGuidanceBoard();
+    void IncrementSearchingLifeSupport();
+
+    // --- Damage (turn/CharacterObject_Damage.cpp) ---
+    // Fire on the group's cell: every member takes its burn.
+    void SetPlayerHitByFire();
+
+private:
+    // The low-health or the death reports after a need changed `member`'s health; a death
+    // also moves its equipment into the inventory (turn/CharacterObject_Needs.cpp).
+    void ReportHealthAfterNeed(CharacterStats& member, int typeOfDeath);
 };

@@ -10,4 +10,5 @@ enum class InterfaceSound : int {
     buildingCompleteSound,
     raidSound,
     gotMutationSound,
+    radiationEnterSound,   // a group took radiation (once per dose)
 };

@@ -2,11 +2,11 @@
 //   Load    paint and register the cell art, wire it, build a new standard map
 //   Start   camera, tags, the interface (console and notification row) on the canvas
 //   Update  input -> widgets; gestures and keys -> camera target, bounds, following; grid
-//           key; pointer -> the cells' enter / over / exit (not over a widget or while the
-//           view is dragged); then tweens, routines (fog fades, sight passes, console
-//           lines) and the widgets
-//   Draw    map sprites, group figures and the hover mark through the draw list, help line,
-//           the interface
+//           key; Space -> ClickOn_NextTurn; pointer -> the cells' enter / over / exit
+//           (not over a widget or while the view is dragged); then tweens, routines (fog
+//           fades, sight passes, console lines, the turn) and the widgets
+//   Draw    map sprites, group figures and the hover mark through the draw list, the night
+//           overlay, the turn counter, help line, the interface
 
 #include "startup/GameplayScene.h"
 
@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -51,6 +52,7 @@ float GameplayScene::Load(FrameContext& ctx)
     manager.targetMouse.sprite = art.targetMark;
     tweens.Reserve(4096);
     generator.BuildGrid();
+    manager.RefreshTurnCounter(generator.turnCounter);
     return 1.0f;
 }
 
@@ -93,6 +95,10 @@ void GameplayScene::Update(FrameContext& ctx)
     FeedUiSystem(ui, in);
     UpdateCamera(ctx);
     if (in.GetKeyDown(Key::g) && !ui.HasFocus()) manager.PressShowGrids();
+    // Space ends the turn while the next-turn button shows (hidden while a turn runs).
+    if (in.GetKeyDown(Key::space) && !ui.HasFocus() && !manager.isNameEditing && !manager.isLose &&
+        manager.ButtonNextTurn.shown)
+        generator.ClickOn_NextTurn();
     UpdatePointer(ctx);
     tweens.Tick(ctx.clock);
     routines.Tick(ctx.clock);
@@ -186,10 +192,14 @@ void GameplayScene::Draw(DrawContext& draw)
     drawList.Add(manager.targetMouse);
     drawList.Finish();
     r.DrawSprites(drawList, draw.atlas);
+    // The darkness of the day-and-night cycle over the whole map.
+    const Color night = generator.NightSpriteGame.transform.color;
+    if (generator.NightSpriteGame.visible && night.a > 0) r.FillScreen(night);
 
     const float w = static_cast<float>(r.Width());
     const int helpSize = std::max(12, r.Height() / 48);
-    const char* help = "Drag / arrows / WASD: pan    wheel / + / -: zoom    G: grid    Esc: quit";
+    DrawTurnCounter(r, helpSize);
+    const char* help = "Drag / arrows / WASD: pan    wheel / + / -: zoom    G: grid    Space: next turn    Esc: quit";
     const Vec2 helpPx = r.MeasureText(help, helpSize);
     const float y = r.Height() - helpPx.y - 14.0f;
     r.FillRect({w * 0.5f - helpPx.x * 0.5f - 12, y - 4, helpPx.x + 24, helpPx.y + 8}, {0.08f, 0.08f, 0.07f, 0.6f});
@@ -211,6 +221,21 @@ void GameplayScene::Draw(DrawContext& draw)
     UiDrawList interfaceList;
     ui.BuildDrawList(interfaceList);
     r.DrawUi(interfaceList, draw.atlas);
+}
+
+void GameplayScene::DrawTurnCounter(Renderer& r, int sizePx)
+{
+    // Until the heads-up display draws the next-turn button: its state and the turn text.
+    const bool ready = manager.ButtonNextTurn.shown;
+    std::string text = "Turn " + std::to_string(generator.turnCounter);
+    if (manager.NightInfoIcon.shown) text += "   night";
+    text += ready ? "      [Space] next turn" : "      ...";
+    const int size = sizePx + 4;
+    const Vec2 px = r.MeasureText(text, size);
+    const float x = static_cast<float>(r.Width()) - px.x - 24.0f;
+    r.FillRect({x - 12, 10, px.x + 24, px.y + 10}, {0.08f, 0.08f, 0.07f, 0.7f});
+    const Color color = ready ? Color::Rgb8(236, 226, 190) : Color::Rgb8(150, 146, 134);
+    r.DrawText(text, {x, 15}, {size, color, TextAlign::left});
 }
 
 void GameplayScene::OnDestroy()

@@ -1,9 +1,13 @@
 // Mutant turn
+//   DoNPCTurn
 //   PointIsNeighbour, HasMutantCharacterNextTo
 
 #include "world/MapGenerator.h"
 
 #include "groups/CharacterObject.h"
+
+// Filled by the mutant work: starts "CheckForNPCActions" (one mutant group per frame).
+void MapGenerator::DoNPCTurn() {}
 
 bool MapGenerator::PointIsNeighbour(const CharacterObject& thisCharacter, HexPoint thisPoint) const
 {

@@ -1,5 +1,6 @@
 // Spawns and supply crates
 //   SpawnZombieMigrationHorde ... SpawnMutantScreamerMigration   one spawn attempt each
+//   CheckForZombieSpawn, CheckForSuppliesSpawn                   the turn end's wave and crate timer
 //   HasAnySupply
 
 #include "world/MapGenerator.h"
@@ -16,6 +17,11 @@ void MapGenerator::SpawnZombiePatrolHorde() {}
 void MapGenerator::SpawnMutantFatMigration() {}
 // Filled by the spawn work: a screamer migrating from a road end.
 void MapGenerator::SpawnMutantScreamerMigration() {}
+
+// Filled by the spawn work: the spawn wave of a turn end.
+void MapGenerator::CheckForZombieSpawn() {}
+// Filled by the spawn work: the supply-crate timer of a turn end.
+void MapGenerator::CheckForSuppliesSpawn() {}
 
 bool MapGenerator::HasAnySupply(HexPoint thisPoint) const
 {
