@@ -53,7 +53,8 @@ const BenchMap& Map()
     return map;
 }
 
-float HexEstimateOf(HexPoint a, HexPoint b) { return static_cast<float>(HexDistance(a, b)); }
+// The game's estimate. A lambda rather than a function, so the search inlines it for sure.
+constexpr auto HexEstimateOf = [](HexPoint a, HexPoint b) { return static_cast<float>(HexDistance(a, b)); };
 
 void BM_HexGridPathIntoBuffer(benchmark::State& state)
 {

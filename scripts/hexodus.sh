@@ -39,14 +39,25 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() {   # dir, build type, sanitize (ON/OFF)
+configure_and_build() {   # dir, build type, sanitize (ON/OFF), [target]
     cmake -S "$here" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$2" -DHEXODUS_SANITIZE="$3" >/dev/null
-    cmake --build "$1" -j "$jobs"
+    cmake --build "$1" -j "$jobs" ${4:+--target "$4"}
 }
 
 headless_env() {
     export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
     export XDG_DATA_HOME="${1}/xdg-data"
+}
+
+passed=0
+run_tests() {   # build dir: runs ctest, adds its count of passed tests to $passed
+    local log="$1/ctest.log"
+    ctest --test-dir "$1" -j "$jobs" --output-on-failure 2>&1 | tee "$log"
+    local rc=${PIPESTATUS[0]}
+    [ "$rc" -eq 0 ] || exit "$rc"
+    local n
+    n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
+    passed=$((passed + ${n:-0}))
 }
 
 smoke_run() {   # build dir
@@ -60,22 +71,23 @@ smoke_run() {   # build dir
 install_missing
 case "$mode" in
     play)
-        configure_and_build "$here/build/release" Release OFF
+        configure_and_build "$here/build/release" Release OFF hexodus
         exec "$here/build/release/hexodus" "$@"
         ;;
     test)
         start=$(date +%s)
         configure_and_build "$here/build/test" RelWithDebInfo OFF
         headless_env "$here/build/test"
-        ctest --test-dir "$here/build/test" -j "$jobs" --output-on-failure
+        run_tests "$here/build/test"
         smoke_run "$here/build/test"
 
         configure_and_build "$here/build/asan" Debug ON
         headless_env "$here/build/asan"
         export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-        ctest --test-dir "$here/build/asan" -j "$jobs" --output-on-failure
+        run_tests "$here/build/asan"
         smoke_run "$here/build/asan"
-        echo "hexodus: all tests passed in $(( $(date +%s) - start )) s"
+        echo "hexodus: plain and sanitizer builds green, smoke runs clean, $(( $(date +%s) - start )) s"
+        echo "tests: $passed passed, 0 failed"
         ;;
     *)
         echo "usage: bash scripts/hexodus.sh play|test" >&2

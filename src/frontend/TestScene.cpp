@@ -1,11 +1,16 @@
 // TestScene
 //   Load    step 1: paint and register the art; then ten map rows per step; then figures
-//   Update  the interface and the camera (TestSceneInterface), fog drift, Escape quits
-//   Draw    world sprites through the draw list, the title band and the help line, the interface
+//   Start   the interface, the hopping scout's routine, the campfire
+//   Update  the interface and the camera (TestSceneInterface), tweens, routines, the fire,
+//           fog drift, Escape quits
+//   Draw    world sprites, the scout and the fire through one draw list, the title band and
+//           the help line, the interface
 #include "frontend/TestScene.h"
 
 #include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/Routine.h"
+#include "platform/SpriteAtlas.h"
 #include "platform/Renderer.h"
 #include "platform/Input.h"
 #include "platform/TagRegistry.h"
@@ -18,19 +23,36 @@
 namespace {
 constexpr int kRadius = TestScene::kHexSide - 1;
 constexpr int kRowsPerLoadStep = 10;
-// Pointy-top cells one world unit across the flat sides.
-constexpr float kCellWidth = 1.0f;
-constexpr float kCellHeight = 1.1547005f;   // 2 / sqrt(3)
+// Pointy-top cells one world unit across the flat sides, 2 / sqrt(3) corner to corner.
+constexpr HexLayout kLayout{1.0f, 1.1547005f};
 
-Vec2 CellToWorld(int x, int y)
-{
-    return {kCellWidth * (x + y * 0.5f), 0.75f * kCellHeight * y};
+Vec2 CellToWorld(int x, int y) { return kLayout.PointToPosition({x, y}); }
+
+// The scout walks a loop of cells around the campfire, one hop each.
+constexpr HexPoint kCampfire{-2, 3};
+constexpr HexPoint kScoutLoop[] = {{-1, 3}, {-2, 4}, {-3, 4}, {-3, 3}, {-2, 2}, {-1, 2}};
+constexpr float kHopSeconds = 0.22f;
+constexpr float kHopPauseSeconds = 0.35f;
+constexpr float kHopHeight = 0.35f;   // world units the arc rises over the straight line
+
 }
 
-bool InHexagon(int x, int y)
+// The effect presets are tuned for the map's units (about 100 per cell); this scene's cells
+// are one unit across.
+ParticleSettings TestScene::CampfireSettings()
 {
-    return std::abs(x) <= kRadius && std::abs(y) <= kRadius && std::abs(x + y) <= kRadius;
+    ParticleSettings s = ParticlePresetSettings(ParticlePreset::fire);
+    constexpr float kUnits = 0.01f;
+    s.speedMin *= kUnits;
+    s.speedMax *= kUnits;
+    s.spawnHalfExtents = s.spawnHalfExtents * kUnits;
+    s.gravity = s.gravity * kUnits;
+    s.startSize *= 1.6f;
+    s.endSize *= 1.6f;
+    return s;
 }
+
+namespace {
 
 std::uint32_t CellHash(int x, int y)
 {
@@ -107,17 +129,18 @@ float TestScene::Load(FrameContext& ctx)
 
 void TestScene::AddRows(int firstRow, int lastRow)
 {
-    for (int y = firstRow; y <= lastRow; ++y)
-        for (int x = -kRadius; x <= kRadius; ++x) {
-            if (!InHexagon(x, y)) continue;
-            const Vec2 at = CellToWorld(x, y);
-            const std::uint32_t h = CellHash(x, y);
-            sprites.push_back(MakeSprite(art.grass[h % 3], at, SortingLayer::ground, 0));
-            Sprite outline = MakeSprite(art.hexOutline, at, SortingLayer::ground, 1);
-            outline.transform.color = {0.16f, 0.15f, 0.12f, 0.45f};
-            sprites.push_back(outline);
-            if (IsWooded(x, y, h)) AddTrees(at, h);
-        }
+    // The grid lists its cells row by row from the lowest row up.
+    for (; nextCell < grid.Count() && grid.PointAt(nextCell).Y <= lastRow; ++nextCell) {
+        const auto [x, y] = grid.PointAt(nextCell);
+        if (y < firstRow) continue;
+        const Vec2 at = CellToWorld(x, y);
+        const std::uint32_t h = CellHash(x, y);
+        sprites.push_back(MakeSprite(art.grass[h % 3], at, SortingLayer::ground, 0));
+        Sprite outline = MakeSprite(art.hexOutline, at, SortingLayer::ground, 1);
+        outline.transform.color = {0.16f, 0.15f, 0.12f, 0.45f};
+        sprites.push_back(outline);
+        if (IsWooded(x, y, h)) AddTrees(at, h);
+    }
 }
 
 // Two or three trees per wooded cell, spread on hashed offsets.
@@ -156,6 +179,12 @@ void TestScene::AddFigures()
 
 void TestScene::Start(FrameContext& ctx)
 {
+    scout = MakeSprite(art.survivor, CellToWorld(kScoutLoop[0].X, kScoutLoop[0].Y) + Vec2{0, kFootOffset},
+                       SortingLayer::objects, 0, kFootPivot);
+    scout.transform.scale = {1.25f, 1.25f};
+    campfire.SetPosition(CellToWorld(kCampfire.X, kCampfire.Y));
+    campfire.Play();
+    routines.Start(ScoutRoutine(), this, "scout");
     camera.SetPosition({0.5f, 0.2f});
     camera.SetOrthographicSize(4.2f);
     camera.SetViewport(ctx.display.ScreenWidth(), ctx.display.ScreenHeight());
@@ -170,6 +199,10 @@ void TestScene::Update(FrameContext& ctx)
     const InputState& in = ctx.input;
     if (in.GetKeyDown(Key::escape)) ctx.display.RequestQuit();
     if (hud) hud->Update(ctx);
+    tweens.Tick(ctx.clock);
+    routines.Tick(ctx.clock);
+    scout.order = RowOrder(scout.transform.position.y);
+    campfire.Update(ctx.clock.DeltaTime(), effectsRandom);
 
     const float t = ctx.clock.Time();
     for (std::size_t i = firstFog; i < sprites.size(); ++i) {
@@ -183,7 +216,14 @@ void TestScene::Draw(DrawContext& draw)
     Renderer& r = draw.renderer;
     r.Clear(Color::Rgb8(24, 26, 22));
     camera.SetViewport(r.Width(), r.Height());
-    drawList.Build(sprites, draw.atlas, camera);
+    fireSprites.clear();
+    campfire.AppendSprites(fireSprites);
+    for (Sprite& s : fireSprites) s.sprite = draw.atlas.Find("softParticle");
+    drawList.Begin(draw.atlas, camera);
+    drawList.Add(sprites);
+    drawList.Add(scout);
+    drawList.Add(fireSprites);
+    drawList.Finish();
     r.DrawSprites(drawList, draw.atlas);
 
     // A soft vignette band on top and bottom keeps the texts readable over any ground.
@@ -204,8 +244,25 @@ void TestScene::Draw(DrawContext& draw)
     if (hud) hud->Draw(r, draw.atlas);
 }
 
+// Hops the scout from cell to cell of its loop along a Bezier arc, for ever.
+Routine TestScene::ScoutRoutine()
+{
+    for (std::size_t step = 1;; ++step) {
+        const HexPoint from = kScoutLoop[(step - 1) % std::size(kScoutLoop)];
+        const HexPoint to = kScoutLoop[step % std::size(kScoutLoop)];
+        const Vec2 p0 = CellToWorld(from.X, from.Y) + Vec2{0, kFootOffset};
+        const Vec2 p3 = CellToWorld(to.X, to.Y) + Vec2{0, kFootOffset};
+        const Vec2 lift{0, kHopHeight};
+        scout.flipX = p3.x < p0.x;
+        tweens.MoveBezier(scout.transform, p0, p0 + lift, p3 + lift, p3, kHopSeconds, false);
+        co_await WaitSeconds{kHopSeconds + kHopPauseSeconds};
+    }
+}
+
 void TestScene::OnDestroy()
 {
+    routines.StopAll();
+    tweens.CancelAll();
     if (tags) tags->Unregister("MainCamera", &camera);
     tags = nullptr;
 }

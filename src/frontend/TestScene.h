@@ -1,12 +1,19 @@
 #pragma once
 // A scene to look at the drawing layer: a hexagonal map of grass tiles with outlines,
-// trees, a survivor group facing zombies, drifting fog, and a title in three scripts. The
+// trees, a survivor group facing zombies, a scout hopping round a campfire, drifting fog,
+// and a title in three scripts. The
 // camera pans with the arrows or WASD and zooms with +/- or the wheel; Escape quits.
 
 #include "frontend/TestSceneInterface.h"
 #include "platform/ArtGenerator.h"
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
+#include "platform/HexGrid.h"
+#include "platform/HexLayout.h"
+#include "platform/Particles.h"
+#include "platform/Random.h"
+#include "platform/RoutineRunner.h"
+#include "platform/Tween.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 
@@ -30,6 +37,8 @@ public:
 
     const Camera& MainCamera() const { return camera; }
     std::span<const Sprite> Sprites() const { return sprites; }
+    const Sprite& Scout() const { return scout; }
+    const ParticleEmitter& Campfire() const { return campfire; }
     const ArtSprites& Art() const { return art; }
     // The interface over the map; null before Start.
     TestSceneInterface* Interface() const { return hud.get(); }
@@ -38,6 +47,8 @@ private:
     void AddRows(int firstRow, int lastRow);
     void AddTrees(Vec2 cellCentre, std::uint32_t cellHash);
     void AddFigures();
+    Routine ScoutRoutine();
+    static ParticleSettings CampfireSettings();
 
     ArtSprites art;
     bool artReady = false;
@@ -47,6 +58,14 @@ private:
     std::vector<Vec2> fogHome;          // where each fog cloud drifts around
     DrawList drawList;
     int nextRow = -(kHexSide - 1);      // the next map row Load adds
+    HexGrid grid{kHexSide};
+    int nextCell = 0;                   // the next cell of the grid's list Load adds
+    Sprite scout;                       // kept out of `sprites`: growing a vector drops tweens
+    ParticleEmitter campfire{CampfireSettings()};
+    std::vector<Sprite> fireSprites;
+    SeededRandom effectsRandom{7};      // effects draw apart from any rule's random source
+    TweenService tweens;
+    RoutineRunner routines;
     TagRegistry* tags = nullptr;        // where the camera is registered, while it is
     std::unique_ptr<TestSceneInterface> hud;
 };

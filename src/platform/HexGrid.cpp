@@ -6,7 +6,7 @@
 #include <string>
 
 // HexGrid(side)          rows, points, neighbour tables, search scratch
-// IndexOf / PointAt      row table lookups
+// PointAt, RandomPoint   checked lookups
 // Neighbours             views into the neighbour tables
 // Line                   cube-space lerp and rounding
 // SortEqualCostRuns      cell-number order inside PointsInRange's equal-cost runs

@@ -18,9 +18,10 @@
 //   estimate(HexPoint cell, HexPoint goal) -> float     A* remaining-cost estimate
 // `accessible` and `stepCost` may take cell numbers (int) instead of points; hot callers
 // whose data is indexed by cell number then skip a point-to-number lookup per call.
-// A step whose cost is negative, NaN or infinite cannot be taken. For shortest paths the
-// estimate must not exceed the true remaining cost and must be consistent; the hex
-// distance is both whenever every step costs at least 1.
+// A step whose cost is negative, NaN or infinite cannot be taken. For cheapest paths the
+// estimate must be consistent (never above a step's cost plus the estimate from the next
+// cell, and 0 at the goal); the hex distance is whenever every step costs at least 1.
+// With any other estimate a path is still found when one exists, but it may cost more.
 
 #include "platform/HexPoint.h"
 #include "platform/Log.h"
@@ -84,9 +85,8 @@ public:
     // --- Points in range ---
     // Every point whose cheapest path cost from `start` is at most `range`, a path entering
     // only cells that pass `accessible`. `start` always comes first and is never tested.
-    // Order: by increasing path cost, equal costs by increasing cell number (with zero-cost
-    // steps a cell reached through an equal-cost cell can follow it). A negative or NaN
-    // range gives `start` alone. Off-grid `start`: empty, one log line.
+    // Order: `start`, then by increasing path cost, equal costs by increasing cell number.
+    // A negative or NaN range gives `start` alone. Off-grid `start`: empty, one log line.
     template <typename Accessible, typename StepCost>
     std::vector<HexPoint> PointsInRange(HexPoint start, float range, Accessible&& accessible, StepCost&& stepCost) const;
     // Same into `out` (cleared first), reusing its storage.
@@ -153,7 +153,7 @@ private:
     {
         return std::bit_cast<std::uint32_t>(cost + 0.0f) < std::bit_cast<std::uint32_t>(kUnreached);
     }
-    // Call a callable with the point, or with the cell number when that is what it takes.
+    // Calls a callable with the point, or with the cell number when that is what it takes.
     template <typename Accessible>
     static bool CallAccessible(Accessible& accessible, HexPoint p, int cell);
     template <typename StepCost>
@@ -246,7 +246,8 @@ template <typename Accessible, typename StepCost>
 void HexGrid::PointsInRange(HexPoint start, float range, Accessible&& accessible, StepCost&& stepCost,
                             std::vector<HexPoint>& out) const
 {
-    // Dijkstra bounded by `range`. Cells settle by nondecreasing cost; the runs of equal
+    // Dijkstra bounded by `range`. Cells settle by nondecreasing cost (a zero-cost step
+    // queues under the key being popped, so it settles in the same run); the runs of equal
     // cost are then put in cell-number order. Lazy deletion: a cell may sit in the queue
     // several times and only its first pop counts.
     out.clear();
@@ -322,7 +323,8 @@ bool HexGrid::FindPath(HexPoint start, HexPoint goal, Estimate&& estimate, Acces
 {
     // A* with a closed set and lazy deletion, keyed by f = cost + estimate. Equal keys pop
     // last-in first-out, which follows the newest, goal-ward cells first when many share
-    // one f on open ground, and cuts the expansions there.
+    // one f on open ground, and cuts the expansions there. Every cell is tested by
+    // `accessible` at most once per search, when first reached.
     path.clear();
     const int startCell = IndexOf(start);
     const int goalCell = IndexOf(goal);

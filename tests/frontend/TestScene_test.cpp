@@ -3,6 +3,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/HeadlessDisplay.h"
 #include "platform/RecordingRenderer.h"
+#include "platform/HexLayout.h"
 #include "platform/Input.h"
 #include "platform/SpriteAtlas.h"
 
@@ -87,4 +88,28 @@ TEST_F(TestSceneTest, ArrowKeysPanTheCameraAndEscapeQuits)
     keys.OnKeyDown(Key::escape);
     Frames(1);
     EXPECT_TRUE(display.QuitRequested());
+}
+
+TEST_F(TestSceneTest, ScoutHopsAlongAnArcAndLandsOnTheNextCellWhileTheFireBurns)
+{
+    ASSERT_TRUE(loop.StartWith("testScene", keys));
+    Frames(1);   // Start: the first hop begins
+    const Vec2 from = Scene().Scout().transform.position;
+    Frames(7);   // about half of the 0.22 s hop
+    const Vec2 mid = Scene().Scout().transform.position;
+    Frames(7);   // past the hop's end, still in the pause
+    const Vec2 landed = Scene().Scout().transform.position;
+    EXPECT_NE(landed, from);
+    const float straightY = from.y + (landed.y - from.y) * (mid.x - from.x) / (landed.x - from.x);
+    EXPECT_GT(mid.y, straightY + 0.1f) << "the hop rises above the straight line";
+    // It lands on its feet on the neighbouring cell: the scene's cells are one unit across
+    // and a figure stands 0.18 below the cell centre.
+    const HexLayout layout{1.0f, 1.1547005f};
+    const Vec2 foot{0, -0.18f};
+    const HexPoint fromCell = layout.PositionToPoint(from - foot);
+    const HexPoint landedCell = layout.PositionToPoint(landed - foot);
+    EXPECT_EQ(HexDistance(fromCell, landedCell), 1);
+    EXPECT_NEAR(Distance(layout.PointToPosition(landedCell) + foot, landed), 0.0f, 1e-4f);
+    EXPECT_TRUE(Scene().Campfire().IsAlive());
+    EXPECT_FALSE(Scene().Campfire().Particles().empty());
 }

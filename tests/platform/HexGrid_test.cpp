@@ -10,7 +10,6 @@
 #include <climits>
 #include <cmath>
 #include <limits>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -36,8 +35,9 @@ void ExpectConnected(const std::vector<HexPoint>& list, HexPoint from, HexPoint 
 }
 
 // A tiny map drawn as text, one string per row from the top row (highest Y) down, one
-// character per cell by increasing X: '.' open, '#' wall, 'r' road. Side 4: rows of
-// 4, 5, 6, 7, 6, 5, 4 cells.
+// character per cell by increasing X: '.' open, '#' wall, 'r' road, 'S' and 'G' open
+// (start and goal, for the reader). The maps below have side 4: rows of 4, 5, 6, 7, 6,
+// 5 and 4 cells.
 class DrawnMap {
 public:
     explicit DrawnMap(const std::vector<std::string>& topDown) : grid(static_cast<int>(topDown.size() + 1) / 2)
@@ -273,6 +273,18 @@ TEST(HexGridRange, StartIsNeverTestedAndBlockedStartStillSpreads)
     EXPECT_EQ(startTests, 0);
 }
 
+TEST(HexGridRange, ZeroCostStepsKeepTheCellOrder)
+{
+    // Every step free: range 0 reaches every open cell, listed after the start by number.
+    const HexGrid grid(3);
+    const auto open = [](HexPoint p) { return p != HexPoint{1, 0}; };
+    const auto free = [](HexPoint, HexPoint) { return 0.0f; };
+    std::vector<HexPoint> expected = {{1, 1}};
+    for (HexPoint p : grid.Points())
+        if (p != HexPoint{1, 1} && p != HexPoint{1, 0}) expected.push_back(p);
+    EXPECT_EQ(grid.PointsInRange({1, 1}, 0.0f, open, free), expected);
+}
+
 // --- A* ---
 
 TEST(HexGridPath, TrivialCases)
@@ -400,6 +412,9 @@ TEST(HexGridPath, AgreesWithBruteForceCostsAndRangeOrder)
         }
         const auto open = [&](HexPoint p) { return !wall[grid.IndexOf(p)]; };
         const auto cost = [&](HexPoint, HexPoint to) { return enterCost[grid.IndexOf(to)]; };
+        // The same callables by cell number must give the same answers.
+        const auto openCell = [&](int cell) { return !wall[cell]; };
+        const auto costCell = [&](int, int to) { return enterCost[to]; };
         const HexPoint start = grid.RandomPoint(random);
 
         // Bellman-Ford from the start; the start itself is exempt from the walls.
@@ -422,6 +437,7 @@ TEST(HexGridPath, AgreesWithBruteForceCostsAndRangeOrder)
         for (HexPoint goal : grid.Points()) {
             SCOPED_TRACE(ToString(start) + " -> " + ToString(goal));
             const std::vector<HexPoint> path = grid.FindPath(start, goal, HexEstimateOf, open, cost);
+            ASSERT_EQ(grid.FindPath(start, goal, HexEstimateOf, openCell, costCell), path);
             const int g = grid.IndexOf(goal);
             if (best[g] == inf || (goal != start && wall[g])) {
                 ASSERT_TRUE(path.empty());
@@ -444,7 +460,48 @@ TEST(HexGridPath, AgreesWithBruteForceCostsAndRangeOrder)
         std::stable_sort(others.begin(), others.end(), [&](int a, int b) { return best[a] < best[b]; });
         for (int k : others) expected.push_back(grid.PointAt(k));
         ASSERT_EQ(grid.PointsInRange(start, range, open, cost), expected);
+        ASSERT_EQ(grid.PointsInRange(start, range, openCell, costCell), expected);
     }
+}
+
+TEST(HexGridPath, AsksAboutEachCellAtMostOncePerSearch)
+{
+    const HexGrid grid(6);
+    std::vector<int> asked(grid.Count(), 0);
+    const auto open = [&](HexPoint p) {
+        ++asked[grid.IndexOf(p)];
+        return p.X != 0 || p.Y > 3;   // a wall along X = 0 with a gap at the top
+    };
+    const auto once = [&] {
+        for (int k = 0; k < grid.Count(); ++k) EXPECT_LE(asked[k], 1) << ToString(grid.PointAt(k));
+        std::fill(asked.begin(), asked.end(), 0);
+    };
+    EXPECT_FALSE(grid.FindPath({-3, 0}, {3, 0}, HexEstimateOf, open, UnitStep).empty());
+    once();
+    EXPECT_TRUE(grid.FindPath({-3, 0}, {0, 0}, HexEstimateOf, open, UnitStep).empty());
+    once();
+    EXPECT_FALSE(grid.PointsInRange({-3, 0}, 20.0f, open, UnitStep).empty());
+    once();
+}
+
+TEST(HexGridPath, OverestimatingEstimateStillFindsAWay)
+{
+    // Ten times the hex distance is neither admissible nor consistent: the path may cost
+    // more than the cheapest, but it must exist and be a chain of open cells.
+    const DrawnMap map({
+        "   . . . #",
+        "  . . . # .",
+        " . . . # . .",
+        ". S . # . G .",
+        " . . # . . .",
+        "  . # . . .",
+        "   . . . .",
+    });
+    const auto open = [&](HexPoint p) { return map.IsOpen(p); };
+    const auto greedy = [](HexPoint a, HexPoint b) { return 10.0f * static_cast<float>(HexDistance(a, b)); };
+    const std::vector<HexPoint> path = map.grid.FindPath({-2, 0}, {2, 0}, greedy, open, UnitStep);
+    ExpectConnected(path, {-2, 0}, {2, 0});
+    for (HexPoint p : path) EXPECT_TRUE(map.IsOpen(p)) << ToString(p);
 }
 
 // --- Hex line ---
