@@ -2,7 +2,6 @@
 //   GetIsBuildingThisBuilding, SetIsBuildingThisBuilding, GetTimesToFinishBuilding,
 //   GetCurrentTimesBuildings, SetCurrentTimesBuildings   plain array accessors
 //   isUnderAttack
-//   RefreshEncampmentBuildings
 
 #include "camp/Location.h"
 
@@ -47,6 +46,3 @@ bool Location::isUnderAttack() const
         if (generator->HasMutantCharacter(myPoint + direction)) return true;
     return false;
 }
-
-// Filled by the camp work: shows the built buildings, then the defence points.
-void Location::RefreshEncampmentBuildings() {}

@@ -11,4 +11,5 @@ enum class InterfaceSound : int {
     raidSound,
     gotMutationSound,
     radiationEnterSound,   // a group took radiation (once per dose)
+    itemFoundSound,          // a harvest or a find lands in a group's inventory
 };

@@ -141,6 +141,9 @@ public:
 
     static constexpr float kPanelOpenSeconds = 0.2f;
 
+    // --- Art the map's sites read (camp/Location_Farm.cpp) ---
+    std::vector<SpriteId> consumablesSprites;   // food and medicine icons; a ripe farm shows entry 3-6
+
     // --- Interface set-up (interface/GameManager_Console.cpp) ---
     // Builds the console panel and the notification row on `canvasRoot` and hooks them to
     // `runner` (console routines, panel closing), the camera target the notifications move

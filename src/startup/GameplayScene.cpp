@@ -1,12 +1,12 @@
 // GameplayScene
-//   Load    paint and register the cell art, wire it, build a new standard map
+//   Load    paint and register the cell and site art, wire it, build a new standard map
 //   Start   camera, tags, the interface (console and notification row) on the canvas
 //   Update  input -> widgets; gestures and keys -> camera target, bounds, following; grid
 //           key; Space -> ClickOn_NextTurn; pointer -> the cells' enter / over / exit
 //           (not over a widget or while the view is dragged); then tweens, routines (fog
 //           fades, sight passes, console lines, the turn) and the widgets
 //   Draw    map sprites, group figures and the hover mark through the draw list, the night
-//           overlay, the turn counter, help line, the interface
+//           overlay, the site names over the map, the turn counter, help line, the interface
 
 #include "startup/GameplayScene.h"
 
@@ -18,7 +18,9 @@
 #include "platform/Input.h"
 #include "platform/Renderer.h"
 #include "platform/TagRegistry.h"
+#include "platform/WorldText.h"
 #include "world/MapDrawing.h"
+#include "world/SiteArt.h"
 #include "world/WalkableCell.h"
 
 #include <algorithm>
@@ -48,6 +50,8 @@ float GameplayScene::Load(FrameContext& ctx)
 {
     art = CellArt::RegisterAll(ctx.atlas);
     CellArt::WireInto(generator, art);
+    SiteArt::RegisterAll(ctx.atlas);
+    SiteArt::WireInto(generator, ctx.atlas);
     manager.hexSelection.sprite = art.hexSelection;
     manager.targetMouse.sprite = art.targetMark;
     tweens.Reserve(4096);
@@ -195,6 +199,10 @@ void GameplayScene::Draw(DrawContext& draw)
     // The darkness of the day-and-night cycle over the whole map.
     const Color night = generator.NightSpriteGame.transform.color;
     if (generator.NightSpriteGame.visible && night.a > 0) r.FillScreen(night);
+    // Site names on their hover bars, over the map (and its night) and under the interface.
+    worldTexts.clear();
+    AddMapTexts(generator, worldTexts);
+    DrawWorldTexts(r, camera, worldTexts);
 
     const float w = static_cast<float>(r.Width());
     const int helpSize = std::max(12, r.Height() / 48);

@@ -31,6 +31,7 @@
 
 class Renderer;
 class WalkableCell;
+struct WorldText;
 
 class GameplayScene final : public Scene {
 public:
@@ -85,6 +86,7 @@ private:
     bool textMetricsInstalled = false;
     DrawList drawList;
     std::vector<Sprite> figures;      // rebuilt each frame from the shown groups
+    std::vector<const WorldText*> worldTexts;   // rebuilt each frame: the shown site names
     WalkableCell* hoveredCell = nullptr;
     bool pointerMoved = false;
     TagRegistry* tags = nullptr;

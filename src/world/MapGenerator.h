@@ -22,6 +22,7 @@
 #include "platform/Routine.h"
 #include "platform/Sprite.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -250,8 +251,43 @@ public:
     void InsertFirstPlayerCharacterGroup(int position);
 
     // === Roads, cities and sites (world/MapGenerator_Roads.cpp) ==========================
+    // Site art wired by the scene; the kind setters of Location read it. Draws use fixed
+    // counts (5 city pictures), so the random sequence does not depend on the art.
+    std::vector<SpriteId> citiesSprites;
+    std::vector<SpriteId> gasStationSprites;
+    std::vector<SpriteId> townSprites;
+    std::vector<SpriteId> researchCenterSprites;
+    std::vector<SpriteId> militaryBaseSprites;
+    std::vector<SpriteId> powerPlantSprites;
+    std::vector<SpriteId> prisonSprites;
+    std::vector<SpriteId> aiportSprites;
+    std::vector<SpriteId> industrialFactorySprites;
+    std::vector<SpriteId> launchSiteSprites;
+    std::vector<SpriteId> locationSprites;        // information icons by kind (0-9, 11, 12 used)
+    std::vector<SpriteId> farmSprites;            // 5 growth stages
+    SpriteId locationInfoBarSprite = kNoSprite;   // hover bar background; tinted for the explored bar
+    Sprite* Rocket = nullptr;                     // the launch site's rocket, handed over by the site
+
+    // The main roads of a new map: one, two or three, each between opposite border sides.
     void GenerateMainRoads();
+    // One main road between the border cells numbered `fromPointValue` and `toEndPointValue`:
+    // its cells become road, its two ends road ends, and a road of 11 or more cells makes
+    // 1-3 gas-station tries beside it. No path: nothing changes (logged).
+    void BuildRoadFromToAndInsertGasStation(int fromPointValue, int toEndPointValue);
+    // A random in-grid neighbour whose cell is not road; fromPoint when every one is road.
+    HexPoint GetPointNeighbourPointNotRoad(HexPoint fromPoint);
+    // A gas station on the cell (no spur road).
+    void GenerateGasStation(HexPoint thisPoint);
+    // One city on a random ring cell free of locations, joined to the nearest road. The
+    // first call fills the site ring.
     void GenerateCities();
+    // The city cells: the centre and, in shuffled order, the first free neighbour and each
+    // later free one with chance 1 in 2 (2-7 cells, each its own city location).
+    void InsertCityAt(HexPoint cityPoint);
+    // One site each. Town, research station, military base and launch site keep more than
+    // mimDistanceFromLocationsOnSpawn from every location when 250 draws allow it; the
+    // others take any free ring cell. A site's cell leaves the ring; a spur road joins it to
+    // the nearest road.
     void GenerateTown();
     void GenerateResearchCenter();
     void GenerateMilitaryBase();
@@ -260,13 +296,63 @@ public:
     void GenerateAiport();
     void GenerateIndustrialFactory();
     void GenerateLaunchSite();
+    // True when a location stands at most `distance` steps from the point (itself included).
+    bool IsPointInDistanceFromOtherLocation(HexPoint thisPoint, int distance) const;
+    // The road cell nearest the point, the earliest in listOfRoads on a tie; the point
+    // itself when there is no road.
+    HexPoint GetNearestRoadPointOf(HexPoint fromThisPoint) const;
+    // A spur road along the path to toPoint (never changing toPoint's cell), skipping
+    // location cells and stopping at its first new cell that touches another road.
+    void PutRoadFromTo(HexPoint fromPoint, HexPoint toPoint);
+    // True when an in-grid neighbour other than previousPoint is a road without a location.
+    bool thisPointHaveNeighboursRoadsOtherThanThePreviousPath(HexPoint thisPoint, HexPoint previousPoint) const;
+    // Sets possiblePointsToSpawnCity to the full site ring, each cell once, by distance from
+    // the centre and then cell number (a loaded world calls this; sites stay in it).
+    void RebuildSiteRing();
+    // The site ring's hex distances from the centre for GameManager::mapSize: r+1 to w-r.
+    int SiteRingInnerRadius() const;
 
     // === Road auto-tiler (world/MapGenerator_RoadTiles.cpp) ==============================
+    // Redraws every road cell (listed twice: twice) and then the border ends; firstTime
+    // also clears the roadside (only when a new map is made).
     void SetRoadTiles(bool firstTime);
+    // The sprite of the piece GetRoadPieceAccording picks.
+    SpriteId GetRoadSpriteAccording(HexPoint roadPoint) const;
+    // The road piece number for the cell from its road neighbours (RoadTiles.h).
+    int GetRoadPieceAccording(HexPoint roadPoint) const;
+    // Cracks and off-the-edge pieces of the main roads' border ends.
+    void SetEndRoadTiles();
 
     // === Cars and radiation areas (world/MapGenerator_Cars.cpp) ==========================
+    // Car art by model 0-8, wired by the scene.
+    std::vector<SpriteId> carGoodSprites;
+    std::vector<SpriteId> carDamagedSprites;
+    std::vector<SpriteId> carWreckedSprites;
+    SpriteId radiationAreaSprite = kNoSprite;
+
+    // `numberOfCarsToGenerate` cars of models 0-6 on free road cells (200 tries each, then
+    // that car is dropped), then one car of model 7 and one of model 8 on any road cell.
     void GenerateUsableCar(int numberOfCarsToGenerate);
+    // New lists of the points of listOfRoads / listOfRoadsEnds, in list order.
+    std::vector<HexPoint> GetRandomRoadPoint() const;
+    std::vector<HexPoint> GetListOfEndRoadPoints() const;
+    // Radiation areas by the radiationAreas option and map size, started on random ring
+    // cells and spread; also called when radioactive rain stops.
     void GenerateRadiationAreas();
+    // The spread of one area (isFirstIteration has no effect).
+    void ExpandRadiationArea(HexPoint expandFromThisPoint, int numberOfRamifications, bool isFirstIteration);
+    // Makes the cell a radiation zone with a marker from the pool (a zone can get a second).
+    void SetRadiationZonePoint(HexPoint radPoint);
+
+    // === World-map builds (world/MapGenerator_Builds.cpp) ================================
+    // Each acts on the cell of selectedCharacterGroup and tests nothing (the build action
+    // has checked and paid); without a selected group on the map they do nothing (logged).
+    // The player's encampment there (defence 0).
+    void GenerateCamp();
+    // A farm there.
+    void GenerateFarm();
+    // The cell becomes road (listed again if it was) and every road is redrawn.
+    void SetBuildRoad();
 
     // === Line of sight, fog and noise (world/MapGenerator_Sight.cpp) =====================
     // Starts a new sight pass ("LineOfSightCoroutine"); it runs to its end in this call
@@ -437,6 +523,31 @@ private:
 
     // Forest spread step (world/MapGenerator_Grid.cpp).
     void MakeForestAt(HexPoint point);
+
+    // Site placement (world/MapGenerator_Roads.cpp).
+    using LocationKindSetter = void (Location::*)();
+    // Resets the cell to a road patch, puts a new location on it and runs the setter.
+    Location& PutLocationOnCell(WalkableCell& cell, LocationKindSetter setKind);
+    // A random ring point holding no location (250 draws), or nothing.
+    std::optional<HexPoint> DrawFreeRingPoint();
+    void GenerateTestedSite(LocationKindSetter setKind, const char* what);
+    void GenerateUntestedSite(LocationKindSetter setKind, const char* what);
+    void PlaceSiteAt(HexPoint point, LocationKindSetter setKind);
+    // A shortest path of free cells (empty when there is none).
+    std::vector<HexPoint> FindRoadPath(HexPoint from, HexPoint to) const;
+
+    // Road drawing (world/MapGenerator_RoadTiles.cpp): the road neighbours of a point and,
+    // in `onMap`, the neighbours that exist.
+    std::uint8_t RoadNeighboursOf(HexPoint point, std::uint8_t* onMap = nullptr) const;
+    void RollRoadCrack(WalkableCell& cell);
+
+    // Cars (world/MapGenerator_Cars.cpp).
+    HexPoint DrawRoadPoint();
+    void PlaceCarAt(HexPoint point, int model);
+
+    // World-map builds (world/MapGenerator_Builds.cpp): a new player location on the
+    // selected group's cell, or null.
+    Location* FoundLocationUnderSelectedGroup();
 
     bool gridShown = false;
     mutable std::vector<HexPoint> lineScratch;    // the line test's buffer (main thread only)

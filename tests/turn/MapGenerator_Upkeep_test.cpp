@@ -83,6 +83,38 @@ TEST_F(Upkeep, SearchingAFullyExploredSiteOnlyNotifiesEveryTurn)
     EXPECT_EQ(Notifications(kFullyExploredNotification), 2);
 }
 
+TEST_F(Upkeep, SearchingASiteExploresItTurnByTurn)
+{
+    CharacterObject& g = Workers({1, 0}, {{3, 1}});
+    g.isSearchingLoot = true;
+    Location& city = AddSite({1, 0}, LocationKind::city);
+    city.locationAreaExplored = 50.0f;
+    generator.DoPlayerGroupUpkeep(g);
+    EXPECT_GT(city.locationAreaExplored, 50.0f);
+    EXPECT_LE(city.locationAreaExplored, 100.0f);
+    EXPECT_EQ(Notifications(kFullyExploredNotification), 0);
+
+    // A search in the player's own camp explores nothing.
+    CharacterObject& home = Workers({-1, 0}, {{3, 1}});
+    home.isSearchingLoot = true;
+    Location& camp = AddCamp({-1, 0});
+    generator.DoPlayerGroupUpkeep(home);
+    EXPECT_EQ(camp.locationAreaExplored, 0.0f);
+}
+
+TEST_F(Upkeep, AFarmGrowsEachTurnUnlessItsCellIsIrradiated)
+{
+    AddCamp({0, 0}, {BuildingKind::watertower});   // waters farms within 2 steps
+    Location& farm = AddSite({2, 0}, LocationKind::farm);
+    Location& irradiated = AddSite({0, 2}, LocationKind::farm);
+    Cell({0, 2}).HasRadiationArea = true;
+    std::vector<Location*> camps;
+    generator.DoLocationsPass(camps);
+    generator.DoLocationsPass(camps);
+    EXPECT_EQ(farm.locationActionPercentage, 4.0f);
+    EXPECT_EQ(irradiated.locationActionPercentage, 0.0f);
+}
+
 TEST_F(Upkeep, InstallingTheComponentsCountsDownToTheFinalStage)
 {
     struct Case {
@@ -212,6 +244,10 @@ TEST_F(Upkeep, APoweredWorkshopWorksOnItsFirstItem)
     EXPECT_EQ(Notifications(kItemCraftedNotification), 0);
     generator.DoPlayerGroupUpkeep(g);
     EXPECT_EQ(Notifications(kItemCraftedNotification), 1);
+    EXPECT_TRUE(camp.itemsBeingCrafted.empty()) << "the finished item went into the storage";
+    EXPECT_EQ(camp.currentTimeToFinishCrafting, 0) << "work beyond the need is lost";
+    ASSERT_EQ(camp.GetItemsInInventory().size(), 1u);
+    EXPECT_EQ(camp.GetItemsInInventory()[0].itemID, 300);
 
     // By night the solar panel gives no power: no work.
     TurnFixture world;
