@@ -474,7 +474,11 @@ void GameManager::SwapAllToAlternativeWeapon()
 void GameManager::UpdateGroupHud()
 {
     ButtonNextTurnWidget->SetActive(ButtonNextTurn.shown);
-    if (generator) SetText(ChildText(ButtonNextTurnWidget, 1), Localized("hudTurn") + " " + std::to_string(generator->turnCounter));
+    // The turn keeps ButtonNextTurnText; before the first turn ends it is still empty.
+    std::string turn = ButtonNextTurnText;
+    if (turn.empty() && generator) turn = Localized("turnsCurrent") + std::to_string(generator->turnCounter);
+    if (NightInfoIcon.shown) turn += "  \xC2\xB7  " + Localized("hudNight");
+    SetText(ChildText(ButtonNextTurnWidget, 1), std::move(turn));
 }
 
 GroupHudState GameManager::GetGroupHudState() const

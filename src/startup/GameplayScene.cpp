@@ -2,13 +2,13 @@
 //   Load    paint and register the cell and site art, wire it, build a new standard map
 //   Start   camera, tags, the interface (console, notification row, group display) on the
 //           canvas, the first group selected
-//   Update  input -> widgets; the game's key shortcuts; gestures and keys -> camera
-//           target, bounds, following; grid key; pointer -> the cells' enter / over / exit
-//           (not over a widget or while the view is dragged); then tweens, routines (fog
-//           fades, sight passes, console lines, card effects), the group display and the
-//           widgets
-//   Draw    map sprites, group figures and the hover mark through the draw list, the site
-//           names over the map, help line, the interface
+//   Update  input -> widgets; the game's key shortcuts (Space ends the turn); gestures and
+//           keys -> camera target, bounds, following; grid key; pointer -> the cells'
+//           enter / over / exit (not over a widget or while the view is dragged); then
+//           tweens, routines (fog fades, sight passes, console lines, card effects, the
+//           turn), the group display and the widgets
+//   Draw    map sprites, group figures and the hover mark through the draw list, the night
+//           overlay, the site names over the map, help line, the interface
 
 #include "startup/GameplayScene.h"
 
@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -96,6 +97,7 @@ float GameplayScene::Load(FrameContext& ctx)
     WireStandInFigureArt(generator, art, ctx.atlas);
     tweens.Reserve(4096);
     generator.BuildGrid();
+    manager.RefreshTurnCounter(generator.turnCounter);
     return 1.0f;
 }
 
@@ -248,7 +250,10 @@ void GameplayScene::Draw(DrawContext& draw)
     drawList.Add(manager.targetMouse);
     drawList.Finish();
     r.DrawSprites(drawList, draw.atlas);
-    // Site names on their hover bars, over the map and under the interface.
+    // The darkness of the day-and-night cycle over the whole map.
+    const Color night = generator.NightSpriteGame.transform.color;
+    if (generator.NightSpriteGame.visible && night.a > 0) r.FillScreen(night);
+    // Site names on their hover bars, over the map (and its night) and under the interface.
     worldTexts.clear();
     AddMapTexts(generator, worldTexts);
     DrawWorldTexts(r, camera, worldTexts);

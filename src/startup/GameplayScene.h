@@ -9,6 +9,7 @@
 // it follows the selected group while following is on. Saved games, the language choice
 // and the menus come with the start-up and front-end work.
 //
+// Night falls after turn 42 and the map darkens.
 // Keys: arrows / WASD pan, + / - or the wheel zoom, G the grid, and the game's shortcuts
 // (X next group, C / V survivors, Q act, T throw, Space next turn, Escape closes or pauses).
 
@@ -34,9 +35,9 @@
 #include <vector>
 
 class Display;
-class UiNode;
 class Renderer;
 class SpriteAtlas;
+class UiNode;
 class WalkableCell;
 struct WorldText;
 

@@ -117,6 +117,9 @@ TEST(RoadTiler, CracksComeOneInSixAndStayThroughLaterPasses)
     EXPECT_EQ(w.Cell({0, 0}).roadCrack.sprite, kFirstCrack + 2);
     EXPECT_TRUE(w.Cell({1, 0}).roadCrack.visible);
     EXPECT_EQ(w.Cell({1, 0}).roadCrack.sprite, kFirstCrack + 1);
+    // Out of sight the crack darkens with its road.
+    w.Cell({0, 0}).SetSightTint(w.generator.outOfSightValue);
+    EXPECT_EQ(w.Cell({0, 0}).roadCrack.transform.color, w.generator.outOfSightValue);
 }
 
 TEST(RoadTiler, BorderEndsRunOffTheEdge)
