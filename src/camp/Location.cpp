@@ -100,6 +100,12 @@ constexpr int kInfoIconOrder = 1;
 constexpr int kExploredBackOrder = 1;
 constexpr int kExploredFillOrder = 2;
 
+// The first picture of one of the map's site arrays; none without a map.
+SpriteId FirstOf(const MapGenerator* generator, std::vector<SpriteId> MapGenerator::*sprites)
+{
+    return generator ? MapGenerator::SpriteOf(generator->*sprites, 0) : kNoSprite;
+}
+
 }  // namespace
 
 Location::Location()
@@ -166,13 +172,6 @@ void Location::SetSiteKind(LocationKind kind, SpriteId sprite)
     campObject.shown = false;
     SetLocationName();
 }
-
-namespace {
-SpriteId FirstOf(const MapGenerator* generator, std::vector<SpriteId> MapGenerator::*sprites)
-{
-    return generator ? MapGenerator::SpriteOf(generator->*sprites, 0) : kNoSprite;
-}
-}  // namespace
 
 void Location::SetCity()
 {
