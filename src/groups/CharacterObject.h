@@ -444,16 +444,6 @@ public:
     static constexpr int kBaseLootingOdds = 10;
     static constexpr int kXRaysEyesLootingOdds = 15;
 
-    // --- Survivor needs and the automatic turn (the turn work) ---
-    // Declared for the walk; groups/CharacterObject_StandIns.cpp holds the least of each
-    // until the turn work is merged.
-    // Radiation for every member, reduced per member by their protection.
-    void GiveRadiationDamage(int radiationToGive);
-    // With the automatic turn on, starts "SetNextTurnByAutoTUrn".
-    void CheckForAutoTurn();
-    // Waits 0.15 s, then ends the turn when every player group is out of action points.
-    Routine SetNextTurnByAutoTUrn();
-
     // --- Damage rules (turn/CharacterObject_Damage.cpp) ---
     // Fire on the group's cell: 1 damage to every member, then the after-action check.
     void SetPlayerHitByFire();
@@ -484,6 +474,39 @@ public:
     static constexpr Color kHitNumberColor{0.74f, 0.0f, 0.08f, 1.0f};
     static constexpr int kHitNumberFontSize = 25;
 
+    // --- Needs of the turn (turn/CharacterObject_Needs.cpp) ---
+    // Radiation `radiationToGive` for every living member, less each member's protection
+    // (perks 0 and 56, gas mask, lab coat); warns of members above 90; one sound at most.
+    void GiveRadiationDamage(int radiationToGive);
+    // Radiation sickness: `thisCharacter` (a member of this group) loses `damage` health,
+    // except on easy at 1 health or less; reports low health and death. A member already
+    // dead is left alone.
+    void GetHitByRadiationDMG(CharacterStats& thisCharacter, int damage);
+    // One turn of hunger for member `indexOfChar`, with the starving, low-health and death
+    // reports. An index outside the list is logged and ignored.
+    void IncreaseHungerFromTime(int indexOfChar);
+    // A lightning strike: 50 radiation, then 6/8/10 damage by difficulty to every living
+    // member, never below 1 health.
+    void GetLightningStruke();
+    // The turn's needs of member `indexOfChar`: radiation sickness or mutation, hunger,
+    // camp rest (when `isRestingInCamp`), perks 112 and 113. Dead members are skipped.
+    void PassTurnForCharacter(int indexOfChar, bool isRestingInCamp);
+    // Adds `xpToGive` experience to every member (camp construction work).
+    void IncreaseXP2AllFromWork(int xpToGive);
+
+    // --- Automatic turn (turn/CharacterObject_AutoTurn.cpp) ---
+    // Starts "SetNextTurnByAutoTUrn" when the automatic-turn option is on.
+    void CheckForAutoTurn();
+    // Waits 0.15 s, then ends the turn when every player group is out of action points,
+    // this group still has members, no name is being typed and the next-turn button shows.
+    Routine SetNextTurnByAutoTUrn();
+    static constexpr float kAutoTurnDelaySeconds = 0.15f;
+
+    // === Card hit flash (interface/CharacterObject_CardFlash.cpp) =======================
+    // The red flash of card `indexOfCharacterInTheList` of the group display, for combat
+    // to start when a member of the selected player group is hit.
+    Routine GetHitCharacterCard(int indexOfCharacterInTheList);
+
 private:
     // Figure helpers (groups/CharacterObject_Figure.cpp).
     void LayOutRig();
@@ -501,4 +524,7 @@ private:
     // Shows pooled effect `effectNumber` on the group's hex, raised by `raiseUnits`, its
     // sorting order set when given.
     void ShowEffectOnMyHex(int effectNumber, float raiseUnits, std::optional<int> sortingOrder);
+    // The low-health or the death reports after a need changed `member`'s health; a death
+    // also moves its equipment into the inventory (turn/CharacterObject_Needs.cpp).
+    void ReportHealthAfterNeed(CharacterStats& member, int typeOfDeath);
 };

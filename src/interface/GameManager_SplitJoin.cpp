@@ -1,8 +1,9 @@
-// GameManager split and join panel
+// GameManager: the split and join panel.
 //   OpenSplitJoinGroupPanel   the dispatcher's split/join click
-//
-// Entry point of the dispatcher; the panel comes with the split/join work.
-
+//   CloseSplitJoinGroupPanel
 #include "startup/GameManager.h"
 
+// The split/join work builds the panel; until then opening does nothing and its stand-in
+// only closes.
 void GameManager::OpenSplitJoinGroupPanel(HexPoint) {}
+void GameManager::CloseSplitJoinGroupPanel() { SplitJoinGroupPanel.shown = false; }

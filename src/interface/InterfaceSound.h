@@ -10,7 +10,9 @@ enum class InterfaceSound : int {
     buildingCompleteSound,
     raidSound,
     gotMutationSound,
+    radiationEnterSound,   // a group took radiation (once per dose)
     itemFoundSound,          // a harvest or a find lands in a group's inventory
+    chopWoodSound,
     outOfAmmoSound,
     moveSounds,              // one of the footstep sounds, picked by the scene
     fireHitSound,

@@ -1,8 +1,10 @@
 // GameManager (world-map part)
-//   queries         IsAnyImportantPanelOpen, IsNightTime, Localized
-//   panels, marks   OpenPanelWithAnimationScale, attack signals, PressShowGrids
+//   queries         IsAnyImportantPanelOpen, Localized (IsNightTime: turn/GameManager_DayNight.cpp)
+//   panels, marks   OpenPanelWithAnimationScale, PressShowGrids
 //   (the console, notification and interface-panel operations are defined in
-//   interface/GameManager_Console.cpp, _Notifications.cpp and _Panels.cpp)
+//   interface/GameManager_Console.cpp, _Notifications.cpp and _Panels.cpp; the group
+//   display, its buttons and the keys in interface/GameManager_GroupHud.cpp and the
+//   files its section names)
 //   survivors       GeneratePossiblePlayerCharacterID
 
 #include "startup/GameManager.h"
@@ -22,13 +24,6 @@ namespace {
 
 constexpr int kSurvivorIdCount = 40;
 
-// Day and night: the first night runs from turn 43 to 59, later nights from 48k + 44 to
-// 48k + 59 (16 turns), the days in between 32 turns.
-constexpr int kFirstNightTurn = 43;
-constexpr int kDayNightCycleTurns = 48;
-constexpr int kNightEndsBefore = 12;
-constexpr int kNightStartsAt = 44;
-
 }  // namespace
 
 GameManager::GameManager(TweenService& tweens_, RandomSource& random_, const LocalizationManager* localization_)
@@ -38,6 +33,12 @@ GameManager::GameManager(TweenService& tweens_, RandomSource& random_, const Loc
     hexSelection.visible = false;
     targetMouse.layer = SortingLayer::overlay;
     targetMouse.visible = false;
+    // The group display exists from the start (off screen), so the rules that show and
+    // test its buttons run before, and without, a scene.
+    hudHolder = std::make_unique<UiNode>("group display (off screen)");
+    hudHolder->sizeDelta = {1280.0f, 720.0f};
+    canvas = hudHolder.get();
+    BuildGroupHudWidgets(*hudHolder);
 }
 
 GameManager::~GameManager()
@@ -52,15 +53,6 @@ bool GameManager::IsAnyImportantPanelOpen() const
            SplitJoinGroupPanel.shown || BuildPanel.shown;
 }
 
-bool GameManager::IsNightTime() const
-{
-    if (!dayNightCycle || !generator) return false;
-    const int t = generator->turnCounter;
-    if (t < kDayNightCycleTurns) return t >= kFirstNightTurn;
-    const int m = t % kDayNightCycleTurns;
-    return m < kNightEndsBefore || m >= kNightStartsAt;
-}
-
 std::string GameManager::Localized(std::string_view key) const
 {
     return localization ? localization->GetLocalizedValue(key) : std::string(key);
@@ -72,14 +64,6 @@ void GameManager::OpenPanelWithAnimationScale(InterfaceObject& panelToOpen)
     panelToOpen.shown = true;
     tweens.ScaleTo(panelToOpen.transform, {1.0f, 1.0f}, kPanelOpenSeconds);
 }
-
-void GameManager::SetCharactersThatCanAttack(bool hasEnemyNear, const CharacterObject& characterGroupSelected,
-                                             const CharacterObject& characterGroupToAttack)
-{
-    attackSignals = {true, hasEnemyNear, &characterGroupSelected, &characterGroupToAttack};
-}
-
-void GameManager::HideAllCharactersThatCanAttackSignal() { attackSignals = {}; }
 
 void GameManager::PressShowGrids()
 {

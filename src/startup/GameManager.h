@@ -9,12 +9,18 @@
 // animation (sections below name their sources). Start-up, saving, the heads-up display
 // and the other panels are added by the start-up and interface work.
 
+#include "interface/CharacterCard.h"
 #include "interface/ConsolePanel.h"
+#include "interface/GroupHudState.h"
 #include "interface/InterfaceSound.h"
+#include "interface/LoopingSound.h"
 #include "interface/NotificationKinds.h"
 #include "interface/NotificationPool.h"
 #include "interface/PanelAnimator.h"
+#include "interface/HudRules.h"
 #include "platform/HexPoint.h"
+#include "platform/Input.h"
+#include "platform/UiTypes.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/Sprite.h"
@@ -40,6 +46,7 @@ class RoutineRunner;
 class SaveFileStore;
 class TweenService;
 class UiNode;
+class UiText;
 
 class GameManager {
 public:
@@ -119,7 +126,8 @@ public:
     // True while one of the panels that block map clicks is shown (camp, inventory,
     // location, split/join, build).
     bool IsAnyImportantPanelOpen() const;
-    // Day and night by the turn number (always day with the cycle off).
+    // Day and night by the turn number (always day with the cycle off;
+    // turn/GameManager_DayNight.cpp).
     bool IsNightTime() const;
     // The localized text of the key (the key itself without a localization manager).
     std::string Localized(std::string_view key) const;
@@ -128,9 +136,13 @@ public:
     // Scale 0, shown, scale to 1 in 0.2 s (the map's stand-in panels; interface panels
     // take the UiNode overload below).
     void OpenPanelWithAnimationScale(InterfaceObject& panelToOpen);
-    // Marks the members of `characterGroupSelected` that can attack the hovered group.
+    // Shows the attack signal on the cards of the selected group's members that can hit
+    // the hovered group: all that may attack when it is adjacent, else those whose firearm
+    // reaches it (`characterGroupSelected` is not read: the map's selection counts).
+    // Defined with the group display (interface/GameManager_GroupHud.cpp).
     void SetCharactersThatCanAttack(bool hasEnemyNear, const CharacterObject& characterGroupSelected,
                                     const CharacterObject& characterGroupToAttack);
+    // Hides the signals of the selected controllable player group's cards.
     void HideAllCharactersThatCanAttackSignal();
     // The grid toggle: flips showGrids and shows or hides every cell's outline.
     void PressShowGrids();
@@ -143,54 +155,22 @@ public:
     static constexpr float kPanelOpenSeconds = 0.2f;
 
     // --- Walks, gathering and the dispatcher (groups/) ---
-    int characterMaxLimit = 20;          // a search may find a survivor while at most this many play
     bool hasAutoStoreResources = false;  // a group entering the camp stores its resources
-
-    // --- Targeting modes (the heads-up display work) ---
-    // Declared for the dispatcher; interface/GameManager_StandIns.cpp holds the least of
-    // each until that work is merged.
-    bool isSplitJoinEnable = false;
-    bool isPushingCarMode = false;
-    bool isThrowableItem = false;
-    bool isPlaceItems = false;
-    bool isDriveByShooting = false;
-    int currentPlaceSelected = 0;        // 0 proximity mine, 1 booby trap, 2 jerry can
-    bool canPassTurnByAutoTurn = false;  // the automatic turn option
-    // True when any targeting mode is on.
-    bool IsNotSetToExtraAction() const;
-    // Every mode off, the markers hidden.
-    void DisableAnyExtraMode();
-
-    // --- Split and join panel (interface/GameManager_SplitJoin.cpp) ---
-    // Opens the split/join panel for the player group on the hex and leaves every mode.
-    void OpenSplitJoinGroupPanel(HexPoint pointClicked);
-
-    // --- New survivor panel (interface/GameManager_NewSurvivor.cpp) ---
-    InterfaceObject NewFoundSurvivorPanel;
-    // Offers a new random survivor to the group that found it.
-    void SetNewFoundSurvivorPanel(CharacterObject& thisCharacter);
-
-    // --- Camp storage (camp/GameManager_Storage.cpp) ---
-    // Moves the group's resources into the store of the site under it.
-    void StoreCharacterGroupResourcesOnStorage(CharacterObject& characterGroup);
-
-    // --- Story (turn/GameManager_Story.cpp) ---
-    int currentStoryStage = 0;
-    int turnsUntilComponentsInstalled = 100;
-    bool hasReachedTheLaunchSiteFinal = false;
-    // Countdowns of the rocket-part searches, shared by every group; 0 means not running.
+    // Countdowns of the rocket-part searches, shared by every group; 0 means not running
+    // (the found flags are with the story state).
     int turnsUntilFindComputerStabilizer = 0;
     int turnsUntilFindIgnitionCodes = 0;
     int turnsUntilFindPropellant = 0;
     int turnsUntilFindRocketGuidanceBoard = 0;
     int turnsUntilFindRocketLifeSupport = 0;
-    bool hasComputerStabilizer = false;
-    bool hasIgnitionCodes = false;
-    bool hasPropellant = false;
-    bool hasRocketGuidanceBoard = false;
-    bool hasRocketLifeSupport = false;
-    // Redraws the objectives panel.
-    void RefreshObjectivesPanel();
+
+    // --- Split and join panel (interface/GameManager_SplitJoin.cpp) ---
+    // Opens the split/join panel for the player group on the hex and leaves every mode.
+    void OpenSplitJoinGroupPanel(HexPoint pointClicked);
+
+    // --- Camp storage (camp/GameManager_Storage.cpp) ---
+    // Moves the group's resources into the store of the site under it.
+    void StoreCharacterGroupResourcesOnStorage(CharacterObject& characterGroup);
 
     // --- Art the map's sites read (camp/Location_Farm.cpp) ---
     std::vector<SpriteId> consumablesSprites;   // food and medicine icons; a ripe farm shows entry 3-6
@@ -299,6 +279,232 @@ public:
     void SetNotificationSuppliesFound(Vec2 place, int typeOfSupplies);
     void SetNotificationNewItemSchematiLearned(Vec2 place, int itemID_schematicLearn);
 
+    // --- Group heads-up display (interface/GameManager_GroupHud.cpp; widgets in
+    //     interface/GameManager_GroupHudLayout.cpp) ---
+    // The display of one group: a card per member, the group's numbers, the action buttons
+    // that fit its hex, the car sections and the story buttons, plus the camera-follow and
+    // auto-turn toggles and the next-turn button. The widgets are made with the controller
+    // under an off-screen root and moved onto the canvas by BuildGroupHud, so the pointers
+    // below are never null; their nodes belong to the interface tree. "Shown" means active
+    // in the hierarchy.
+    int characterMaxLimit = 20;          // the largest group, shown as the member limit
+    bool canPassTurnByAutoTurn = false;  // a group out of actions ends the turn by itself
+    bool HasShowCarInfoTut = false;      // the car tutorial was shown (kept by the save)
+    InterfaceObject TutorialCarInfo;     // the one-time car tutorial
+    LoopingSound ambientInsideCarSound;  // plays while the shown group sits in a car with fuel
+    std::vector<SpriteId> malePortraits;     // survivor ids 0-19
+    std::vector<SpriteId> femalePortraits;   // survivor ids 20-39, at id - 20
+    HudIcons hudIcons;                   // painted marks of the cards and buttons
+
+    UiNode* canvas = nullptr;            // the interface canvas; off, it hides the whole interface
+    UiNode* CharactersViewPanel = nullptr;       // holds the member cards
+    UiNode* CharactersActionPanel = nullptr;     // the action buttons
+    // Child 0's child 2: action points; child 1's child 2: attack power; child 2: in-car
+    // section; child 3: swap-all button; child 7: quick car section; child 8's child 1:
+    // member count.
+    UiNode* CharactersGroupInfoPanel = nullptr;
+    std::vector<UiNode*> characterGroupListingList;   // card i shows member i; grows on demand
+    UiNode* CarPanel = nullptr;
+    UiNode* CityPanel = nullptr;         // child 0: name; child 1's child 0: explored share
+    // Action buttons: child 0 icon, 1 chosen item's image (throw, place), 2 label, 3 the
+    // highlight shown while the button's mode is on, 4 the place button's booby-trap timer
+    // (its child 1 the turns), 5 the item-change button (throw, place).
+    UiNode* Button_Explore = nullptr;
+    UiNode* Button_CollectWood = nullptr;
+    UiNode* Button_Build = nullptr;
+    UiNode* Button_ManageCamp = nullptr;
+    UiNode* Button_PushCar = nullptr;
+    UiNode* Button_EnterCar = nullptr;
+    UiNode* Button_ExitCar = nullptr;
+    UiNode* Button_ShootDriveBy = nullptr;
+    UiNode* Button_Throw = nullptr;
+    UiNode* Button_Place = nullptr;
+    UiNode* Button_SearchComputerStabilizer = nullptr;
+    UiNode* Button_SearchPropellant = nullptr;
+    UiNode* Button_SearchIgnitionCodes = nullptr;
+    UiNode* Button_SearchRocketGuidanceBoard = nullptr;
+    UiNode* Button_SearchRocketLifeSupport = nullptr;
+    UiNode* Button_LaunchRocket = nullptr;
+    UiNode* Button_JoinSplitGroup = nullptr;
+    UiNode* ButtonFollowGroupCamera = nullptr;   // child 1: "on" / "off"
+    UiNode* ButtonAutoTurn = nullptr;            // child 1: "on" / "off"
+    UiNode* ButtonNextTurnWidget = nullptr;      // draws ButtonNextTurn; child 1: the turn
+
+    // Moves the display from its off-screen root onto `canvasRoot` (the interface canvas)
+    // and writes its labels in the current language. Call after BuildInterface.
+    void BuildGroupHud(UiNode& canvasRoot);
+    // Writes every fixed label again in the current language.
+    void RefreshGroupHudTexts();
+    // Rebuilds the whole display for `thisCharacterGroup` (as a rule the selected player
+    // group): cards, numbers, buttons, car sections, story buttons.
+    void ShowAndRefreshCharacterGroupInfo(CharacterObject& thisCharacterGroup);
+    // Hides the view, action and information panels (no group selected).
+    void SetHideCharacterGroupInfo();
+    // Hides every card.
+    void ResetAllPreviousCharacterListings();
+    // Hides the selection frame of every card.
+    void HideAllCharactersCardSelections();
+    // Card `index`, made (and every card before it) when it does not exist yet. A negative
+    // index gives null.
+    UiNode* CharacterCardAt(int index);
+    // The portrait of survivor id `charID` (0-19 male, 20-39 female); none for other ids.
+    SpriteId GetCorrectPortraitSurvivorAccordingToID(int charID) const;
+    bool IsCameraFollowGroup() const { return isFollowCamera; }
+    // The two toggles: click, flip, label "on" / "off".
+    void CameraFollowsGroup();
+    void AutoTurnButton();
+    // The card effects, on card `index` of the display (ignored, logged, for no such card).
+    void SetRadiationDamageEffectOnCharPortrait(int indexOfChair);
+    void SetTextEffectOnCharPortrait(int indexOfChair, const std::string& text);
+    Routine SetTextTextAnimation(int indexOfChair, std::string text);
+    void SetHealthEffectOnThisChar(int characterPos);
+    Routine SethealthEffectDisplay(int characterPos);
+    // The red hit flash of card `index` (real time); CharacterObject::GetHitCharacterCard
+    // hands it to combat.
+    Routine CharacterCardHitFlash(int indexOfCharacterInTheList);
+    // Click; member `cardNumber` of the selected group swaps its two weapons (a console line
+    // when it has no secondary weapon); the display and an open survivor sheet redraw.
+    void SwapToTheAlternativeWeapon(int cardNumber);
+    // The same for every member that has a secondary weapon, without lines.
+    void SwapAllToAlternativeWeapon();
+    // Once a frame: the next-turn button follows ButtonNextTurn and shows the turn.
+    void UpdateGroupHud();
+    // What the display shows now, as plain data.
+    GroupHudState GetGroupHudState() const;
+
+    // --- Item icons (interface/GameManager_ItemIcons.cpp) ---
+    // Icon arrays by item range, filled in the scene (lengths: resources 5, rocket parts 5,
+    // schematics 15, lab schematics 5, mod schematics 7, mods 7, ammunition and mines 5,
+    // throwables 3, firearms 10, melee 15, clothing 13, helmets 15, accessories 14,
+    // consumables 15, junk 9). A missing element sets no sprite.
+    std::vector<SpriteId> resourcesSprites;
+    std::vector<SpriteId> questItemsSprites;
+    std::vector<SpriteId> schematicsSprites;
+    std::vector<SpriteId> schematicsLabSprites;
+    std::vector<SpriteId> schematicsModsSprites;
+    std::vector<SpriteId> modsSprites;
+    std::vector<SpriteId> ammuSprites;
+    std::vector<SpriteId> throwableWeaponSprites;
+    std::vector<SpriteId> firearmSprites;
+    std::vector<SpriteId> meleeSprites;
+    std::vector<SpriteId> clothingSprites;
+    std::vector<SpriteId> helmetsSprites;
+    std::vector<SpriteId> acessoriesSprites;
+    // (consumablesSprites, ids 700-714, is declared with the map's site art above)
+    std::vector<SpriteId> junkSprites;
+    // Dresses an item slot view (child 3 condition bar, 4 icon, 5 stack count, 8 mod marks
+    // when it has more than 8 children) with `item`; a null item leaves it unchanged.
+    void SetCorrectItemImageAccordingToItem(UiNode& slotView, const Item* item);
+    // The icon of item id `itemID` by the table above; none for an id outside it.
+    SpriteId ItemIconOf(int itemID) const;
+
+    // --- Action modes and action buttons (interface/GameManager_ActionModes.cpp) ---
+    // The five modes turn the next map tap into a special action. More than one can be on;
+    // ending one ends all five.
+    bool isSplitJoinEnable = false;
+    bool isPushingCarMode = false;
+    bool isThrowableItem = false;
+    bool isPlaceItems = false;
+    bool isDriveByShooting = false;
+    int currentThrowableSelected = 0;    // 0 grenade (102), 1 molotov (103)
+    int currentPlaceSelected = 0;        // 0 proximity mine (104), 1 booby trap (105), 2 jerry can (106)
+    int selectedBobbyTrapTimer = 1;      // turns, 1-6, given to the next booby trap placed
+    int currentPlayerGroupIndexSelected = 0;   // where the next-group key goes next
+    int currentSelectedCharacterIndex = -1;    // the chosen member of the selected group
+    bool hasSelectedACharacter = false;
+    bool rightMouseHeld = false;         // the right mouse button is held (set by the scene each frame)
+    std::vector<SpriteId> ButtonThrowSprites;   // 0 grenade, 1 molotov
+    std::vector<SpriteId> ButtonPlaceSprites;   // 0 proximity mine, 1 booby trap, 2 jerry can
+
+    // Ends every mode: flags off, the map's markers and tappable hexes gone, the mode
+    // highlights and the trap timer hidden.
+    void DisableAnyExtraMode();
+    // True while any mode is on (the name reads the other way; callers rely on this).
+    bool IsNotSetToExtraAction() const;
+    // Key X: the next player group in list order (wrapping), selected, the camera on it.
+    void SelectNextPlayerGroup();
+    // Keys C and V: the next / previous member of the selected group, wrapping.
+    void SetNextSurvivorSelected();
+    void SetPreviousSurvivorSelected();
+    // The split/join button and key Z: the mode toggles (console line without action points).
+    void OnPressSplitJoinGroup();
+    // The explore button and key Q: the selected group searches its location.
+    void PressSearchForLoot();
+    // The explore button's right press: auto-explore on or off (while the right button is held).
+    void PressSearchForLootAlternative();
+    // The chop-wood button and key Q.
+    void PressCollectWood();
+    // The throw and place buttons, told which mouse buttons went down (key T is a left
+    // press): right picks the next item, left toggles the mode. Nothing without a selected
+    // player group or an item of the chosen kind.
+    void PressThrowItemsButton(bool rightPress, bool leftPress);
+    void PressPlaceButton(bool rightPress, bool leftPress);
+    // The item-change buttons: the next item of the cycle, then fitted.
+    void ChangeThrowItem();
+    void ChangePlaceItem();
+    // Settle the chosen item on one the selected group holds and show its picture.
+    void RefreshThrowWeaponsButton();
+    void RefreshPlaceWeaponsButton();
+    // The trap timer's - and + buttons (1 wraps to 6, 6 to 1).
+    void DecreaseBobbyTrapTimer();
+    void IncreaseBobbyTrapTimer();
+    // The incubator button: the camera goes to the first active super-mutant spawner.
+    void PressIncubatorSuperMutant();
+
+    // --- Keyboard shortcuts (interface/GameManager_Keyboard.cpp) ---
+    // Stand-ins for panels of later features, as the keys see them.
+    InterfaceObject CharacterStatsPanel;
+    InterfaceObject PauseAndSettingsPanel;
+    InterfaceObject SettingsVideoPanel;
+    InterfaceObject CheatPanel;
+    InterfaceObject BlackFader;
+    InterfaceObject TooltipPerks;
+    InterfaceObject TooltipItems;
+    // Runs the thirteen key rules once, in order, on this frame's keys.
+    void UpdateKeyboardShortcuts(const InputState& input);
+
+    // --- Story state and buttons (turn/GameManager_Story.cpp) ---
+    int currentStoryStage = 0;           // 7: the rocket parts are searched; 15: launch
+    bool hasComputerStabilizer = false;
+    bool hasPropellant = false;
+    bool hasIgnitionCodes = false;
+    bool hasRocketGuidanceBoard = false;
+    bool hasRocketLifeSupport = false;
+    void PressCollectComputerStabilizer();
+    void PressCollectPropellant();
+    void PressCollectIgnitionCodes();
+    void PressCollectRocketGuidanceBoard();
+    void PressCollectLifeSupport();
+    void PressLaunchRocket();
+
+    // --- Group inventory panel (interface/GameManager_Inventory.cpp) ---
+    void OpenGroupInventory();
+    void CloseGroupInventory();
+    void RefreshGroupInventoryPanel(CharacterObject& thisCharGroup);
+    // --- Split and join panel (interface/GameManager_SplitJoin.cpp) ---
+    void CloseSplitJoinGroupPanel();
+    // --- Survivor sheet (interface/GameManager_SurvivorSheet.cpp) ---
+    // A member card was clicked: that member is chosen and drawn on the map.
+    void OnPressCharacter(int cardIndex);
+    void PressCloseCharacterStats();
+    void RefreshCharacterStats();
+    // --- Car panels (camp/GameManager_CarPanels.cpp) ---
+    void PressCarPush();
+    void PressCarEnter();
+    void PressCarExit();
+    void PressDriveByShooting();
+    void RefreshCarPanel(CharacterObject& thisCharacterGroup);
+    void RefreshQuickCarInfo();
+    // --- Camp manager (camp/GameManager_CampManager.cpp) ---
+    void PressOpenManageCamp();
+    void CloseManageCamp();
+    // --- Build actions (camp/GameManager_BuildActions.cpp) ---
+    void PressBuildAction();
+    void CloseBuildAction();
+    // --- Pause and options (frontend/GameManager_Options.cpp) ---
+    void PressPauseSettings();
+    void CloseSettingsPanel();
+
     // --- Panel animation (interface/GameManager_Panels.cpp) ---
     // Scale 0, shown, grown to 1 in 0.2 s. Without BuildInterface the panel just shows.
     void OpenPanelWithAnimationScale(UiNode& panelToOpen);
@@ -307,21 +513,11 @@ public:
     // The closing routine: shrinks to 0 in 0.2 s, waits for the tweens, hides the panel.
     Routine animationsToClose(UiNode* panelToClose);
 
-    // --- The group display as the groups call it (interface/GameManager_GroupInfo.cpp) ---
-    // Filled by the heads-up display work; until then they change nothing.
-    InterfaceObject CharacterStatsPanel;            // the survivor sheet
+    // --- Map marks of the group work ---
     InterfaceObject SuperMutantSpawnTimeInfoIcon;   // the spawner countdown icon
     Sprite hexPointToGo;                            // destination mark of the selected group
-    // Shows and rebuilds the group display for the group.
-    void ShowAndRefreshCharacterGroupInfo(CharacterObject& thisCharacterGroup);
-    // Hides the group display.
-    void SetHideCharacterGroupInfo();
-    // Redraws the survivor sheet of the member selected on it.
-    void RefreshCharacterStats();
-    // The healing pop-up on member card `characterPos` of the group display.
-    void SetHealthEffectOnThisChar(int characterPos);
-    // A text rising over member card `indexOfChair`.
-    void SetTextEffectOnCharPortrait(int indexOfChair, const std::string& text);
+    // (the group display, the survivor sheet's stand-in and the card effects are in the
+    // group display's section above)
 
     // --- Game sounds (startup/GameManager_Sounds.cpp) ---
     // Plays a game sound (`variant`: the clip of a list); the scene wires it to its sounds.
@@ -355,6 +551,60 @@ public:
     static constexpr float kEndTextFadeSeconds = 1.0f;
     static constexpr float kEndContinueAfterSeconds = 2.5f;
 
+    // --- Turn display, day and night, autosave (turn/GameManager_DayNight.cpp) ---
+    // (canPassTurnByAutoTurn and characterMaxLimit are with the group display)
+    int autoSave = 2;                    // autosave interval choice 0-4: off, 10, 25, 50, 100 turns
+    InterfaceObject NightInfoIcon;       // shown at night
+    InterfaceObject SavingTextDisplay;   // shown while an autosave writes
+    std::string ButtonNextTurnText;      // the next-turn button's text (its child 1)
+    std::string ButtonAutoSaveText = "25";   // the autosave button's label (its child 1)
+    // The autosave label, the night icon, the turn text and the darkness overlay for turn
+    // `numberOfTurns`. Saves nothing (the turn saves at its end: AutoSaveIfDue).
+    void RefreshTurnCounter(int numberOfTurns);
+    // True when the autosave interval picks turn `numberOfTurns`.
+    bool IsAutoSaveTurn(int numberOfTurns) const;
+    // On such a turn, and while the game is not lost: shows the saving display and saves.
+    // Returns whether it saved.
+    bool AutoSaveIfDue(int numberOfTurns);
+
+    // --- Saving (startup/GameManager_Save.cpp) ---
+    // Writes the whole game into the current slot; hides SavingTextDisplay when done.
+    void SaveGame();
+
+    // --- Story (turn/GameManager_Story.cpp) ---
+    // (currentStoryStage and the found parts are with the story buttons above)
+    bool hasReachedTheLaunchSiteFinal = false;
+    int turnsUntilComponentsInstalled = 100;
+    // Redraw the objectives panel / the other story-driven values.
+    void RefreshObjectivesPanel();
+    void RefreshOtherObjectsValues();
+
+    // --- Music and voices (frontend/GameManager_Music.cpp) ---
+    // Stops the playing track and starts the launch music (the playlist stays off).
+    void PlayEpicMusic();
+    // A death cry fitting the survivor, then the sad song.
+    void PlaySurvivorDeadSound(const CharacterStats& thisCharacter);
+
+    // --- Found-survivor panel (interface/GameManager_GroupDisplay.cpp) ---
+    InterfaceObject NewFoundSurvivorPanel;
+    // Opens the found-survivor panel offering a new survivor to the group.
+    void SetNewFoundSurvivorPanel(CharacterObject& thisCharacter);
+
+    // --- Camp panel (camp/GameManager_CampPanel.cpp) ---
+    InterfaceObject EncampmentManagerBuildingsPanel;
+    InterfaceObject EncampmentManagerBuildingsDescriptionPanel;
+    InterfaceObject EncampmentManagerWorkshopManufacturePanel;
+    InterfaceObject EncampmentManagerGeneratorPanel;
+    int currentCampManagePanelOpen = 0;      // the tab: 0 buildings, 1 storage
+    int currentEncampmentBuildingOpen = -1;  // the building in the detail panel
+    // Each redraws its part of the open camp panel.
+    void RefreshCampStatsWhilePanelOpen();
+    void RefreshBuildingsListOnCampState();
+    void PressBuildingOnCamp(int buildingNumber);
+    void RefreshStorageOnCampState();
+    void RefreshWorkshop();
+    void RefreshFuelGeneratorPanel(int isJustToRefresh);
+
 private:
     // Makes the off-screen console and row when BuildInterface has not run yet.
     void EnsureInterface();
@@ -366,4 +616,48 @@ private:
 
     RoutineRunner* routineRunner = nullptr;
     std::unique_ptr<UiNode> offscreenRoot;   // holds the interface until BuildInterface
+
+    // Group display (interface/GameManager_GroupHud.cpp, _GroupHudLayout.cpp).
+    void BuildGroupHudWidgets(UiNode& parent);
+    UiNode& AddActionButton(UiNode& column, std::string name, std::string labelKey);
+    void AddToggle(UiNode*& toggle, UiNode& parent, std::string name, std::string captionKey, float top);
+    void WireGroupHudButtons();
+    UiText& AddHudLabel(UiNode& parent, std::string name, std::string labelKey, float fontSize, Color color, UiAlign alignment);
+    // Sizes the card area for n members and puts the information strip above it.
+    void LayoutCardRows(int members);
+    void RefreshMemberCard(int index, CharacterStats& member);
+    GroupHexFacts GatherHexFacts(const CharacterObject& group) const;
+    // The chosen member belongs to the selected group: a new selection starts with none.
+    void KeepSurvivorIndexForSelectedGroup();
+    void PlayClick();
+    // Card `index` when it exists, else null after one log line naming `caller`.
+    UiNode* ExistingCard(int index, const char* caller) const;
+
+    std::unique_ptr<UiNode> hudHolder;   // the display's parent until BuildGroupHud
+    UiNode* hudRoot = nullptr;           // full-screen node holding the whole display
+    std::vector<std::pair<UiText*, std::string>> hudLabels;   // fixed labels and their keys
+    const CharacterObject* survivorIndexGroup = nullptr;       // the group the chosen member belongs to
+
+    // Keyboard (interface/GameManager_Keyboard.cpp). One rule of the key table: the keys
+    // that must go down this frame, whether it also runs while a name is edited, the extra
+    // condition, and what it does.
+    enum class KeyCondition { none, playerGroupSelected, pushCarShown };
+    struct KeyRule {
+        Key key;
+        Key secondKey;                   // Key::none: a single key
+        bool worksDuringNameEdit;
+        KeyCondition condition;
+        void (GameManager::*effect)();
+    };
+    static const KeyRule kKeyRules[13];
+    bool KeyConditionHolds(KeyCondition condition) const;
+    void ToggleInterfaceCanvas();
+    void ToggleCheatPanel();
+    void KeyInventory();
+    void KeySplitJoin();
+    void KeyThrow();
+    void KeyCar();
+    void KeyAction();
+    void KeyEscape();
+    void KeyNextTurn();
 };

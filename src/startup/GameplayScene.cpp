@@ -1,16 +1,24 @@
 // GameplayScene
 //   Load    paint and register the cell and site art, wire it, build a new standard map
-//   Start   camera, tags, the interface (console and notification row) on the canvas
-//   Update  input -> widgets; gestures and keys -> camera target, bounds, following; grid
-//           key; pointer -> the cells' enter / over / exit (not over a widget or while the
-//           view is dragged); then tweens, routines (fog fades, sight passes, console
-//           lines) and the widgets
-//   Draw    map sprites, group figures and the hover mark through the draw list, the site
-//           names over the map, help line, the interface
+//   Start   camera, tags, the interface (console, notification row, group display) on the
+//           canvas, the first group selected
+//   Update  input -> widgets; the game's key shortcuts (Space ends the turn); gestures and
+//           keys -> camera target, bounds, following; grid key; pointer -> the cells'
+//           enter / over / exit (not over a widget or while the view is dragged); then
+//           tweens, routines (fog fades, sight passes, console lines, card effects, the
+//           turn), the group display and the widgets
+//   Draw    map sprites, group figures and the hover mark through the draw list, the night
+//           overlay, the site names over the map, help line, the interface
 
 #include "startup/GameplayScene.h"
 
 #include "groups/CharacterObject.h"
+#include "interface/HudArt.h"
+#include "interface/HudNodes.h"
+#include "platform/UiButton.h"
+#include "platform/UiImage.h"
+#include "platform/UiText.h"
+#include "records/Language.h"
 #include "groups/GroupFigureDrawing.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiInputBridge.h"
@@ -28,10 +36,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
 constexpr int kStandardMap = 1;
+constexpr int kEnglish = 0;
 constexpr float kFootPivotY = CellArt::kFootPivotY;
 constexpr Color kBackground = Color::Rgb8(20, 22, 20);
 
@@ -62,12 +72,14 @@ void WireStandInFigureArt(MapGenerator& g, const CellArtSprites& art, const Spri
 }  // namespace
 
 GameplayScene::GameplayScene()
-    : random(SeededRandom::SeedFromTime()), manager(tweens, random), generator(random, routines, tweens),
+    : random(SeededRandom::SeedFromTime()), textResources(AssetFolder() / "text"), texts(textResources),
+      manager(tweens, random, &texts), generator(random, routines, tweens),
       rts(camera, cameraTarget), follow(camera, cameraTarget)
 {
     manager.generator = &generator;
     generator.manager = &manager;
     manager.mapSize = kStandardMap;
+    for (const std::string& name : LocalizationResourceNames(kEnglish)) texts.LoadLocalizedText(name);
 }
 
 float GameplayScene::Load(FrameContext& ctx)
@@ -79,6 +91,7 @@ float GameplayScene::Load(FrameContext& ctx)
     generator.hitValuePrefab.layer = SortingLayer::overlay;
     SiteArt::RegisterAll(ctx.atlas);
     SiteArt::WireInto(generator, ctx.atlas);
+    HudArt::WireInto(manager, ctx.atlas);
     manager.hexSelection.sprite = art.hexSelection;
     manager.targetMouse.sprite = art.targetMark;
     manager.hexPointToGo.sprite = art.hexSelection;
@@ -88,6 +101,7 @@ float GameplayScene::Load(FrameContext& ctx)
     WireStandInFigureArt(generator, art, ctx.atlas);
     tweens.Reserve(4096);
     generator.BuildGrid();
+    manager.RefreshTurnCounter(generator.turnCounter);
     return 1.0f;
 }
 
@@ -106,6 +120,8 @@ void GameplayScene::Start(FrameContext& ctx)
     rts.cameraOrthoValue = kCameraOrthoValue;
     rts.speed = kCameraSpeed;
     BuildInterface(ctx);
+    // The game opens on the player's first group, its members and numbers on show.
+    manager.SelectNextPlayerGroup();
 }
 
 void GameplayScene::BuildInterface(FrameContext& ctx)
@@ -117,24 +133,31 @@ void GameplayScene::BuildInterface(FrameContext& ctx)
     NotificationSprites sprites;
     sprites.typeOfLootSprites = {art.trees[1], art.zombie, art.deformations[2], art.fog[0], art.vegetation[0], art.trees[0]};
     sprites.SupplieSprite = {art.proxMine, art.bobbyTrap};
-    sprites.portrait = [this](int) { return art.survivor; };
+    sprites.portrait = [this](int id) { return manager.GetCorrectPortraitSurvivorAccordingToID(id); };
     sprites.neutral = art.outline;
-    manager.BuildInterface(ui.AddCanvas("hud").Root(), routines, std::move(sprites));
+    UiNode& root = ui.AddCanvas("hud").Root();
+    manager.BuildInterface(root, routines, std::move(sprites));
     manager.consolePanel->SetBottomMargin(44.0f);   // above the help line
     manager.cameraTarget = &cameraTarget;
+    manager.BuildGroupHud(root);
+    BuildPauseStandIn(root, ctx.display);
 }
 
 void GameplayScene::Update(FrameContext& ctx)
 {
     const InputState& in = ctx.input;
-    if (in.GetKeyDown(Key::escape)) ctx.display.RequestQuit();
+    // Read by the explore button's right press, which the widgets report below.
+    manager.rightMouseHeld = in.GetMouseButtonHeld(MouseButton::right);
     FeedUiSystem(ui, in);
+    manager.UpdateKeyboardShortcuts(in);
     UpdateCamera(ctx);
     if (in.GetKeyDown(Key::g) && !ui.HasFocus()) manager.PressShowGrids();
     UpdatePointer(ctx);
     tweens.Tick(ctx.clock);
     routines.Tick(ctx.clock);
     generator.UpdateEffects(ctx.clock.DeltaTime());
+    manager.UpdateGroupHud();
+    if (pauseStandIn) pauseStandIn->SetActive(manager.PauseAndSettingsPanel.shown);
     generator.StepGroupAnimations(ctx.clock.DeltaGameMicros());
     ui.Update(ctx.clock.UnscaledDeltaTime());
 }
@@ -236,17 +259,22 @@ void GameplayScene::Draw(DrawContext& draw)
     drawList.Add(manager.targetMouse);
     drawList.Finish();
     r.DrawSprites(drawList, draw.atlas);
-    // Site names on their hover bars and the groups' labels, over the map and under the
-    // interface.
+    // The darkness of the day-and-night cycle over the whole map.
+    const Color night = generator.NightSpriteGame.transform.color;
+    if (generator.NightSpriteGame.visible && night.a > 0) r.FillScreen(night);
+    // Site names on their hover bars, over the map (and its night) and under the interface.
     worldTexts.clear();
     AddMapTexts(generator, worldTexts);
-    for (const WorldText& text : labelTexts) worldTexts.push_back(&text);
-    generator.AppendHitNumbers(worldTexts);
     DrawWorldTexts(r, camera, worldTexts);
+    // The groups' labels and the hit numbers rising over them.
+    labelPointers.clear();
+    for (const WorldText& text : labelTexts) labelPointers.push_back(&text);
+    generator.AppendHitNumbers(labelPointers);
+    DrawWorldTexts(r, camera, labelPointers);
 
     const float w = static_cast<float>(r.Width());
     const int helpSize = std::max(12, r.Height() / 48);
-    const char* help = "Drag / arrows / WASD: pan    wheel / + / -: zoom    G: grid    Esc: quit";
+    const char* help = "X: next group   C / V: survivor   Q: act   T: throw   Space: next turn   WASD / drag: pan   G: grid   Esc: menu";
     const Vec2 helpPx = r.MeasureText(help, helpSize);
     const float y = r.Height() - helpPx.y - 14.0f;
     r.FillRect({w * 0.5f - helpPx.x * 0.5f - 12, y - 4, helpPx.x + 24, helpPx.y + 8}, {0.08f, 0.08f, 0.07f, 0.6f});
@@ -278,4 +306,26 @@ void GameplayScene::OnDestroy()
     tags->Unregister("generator", &generator);
     tags->Unregister("MainCamera", &camera);
     tags = nullptr;
+}
+
+void GameplayScene::BuildPauseStandIn(UiNode& root, Display& display)
+{
+    pauseStandIn = &hud::AddFill(root, "PauseStandIn");
+    pauseStandIn->Add<UiImage>(kNoSprite, Color{0.0f, 0.0f, 0.0f, 0.55f});   // takes the clicks off the map
+    UiNode& box = hud::AddBox(*pauseStandIn, "box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300.0f, 170.0f});
+    hud::AddPanelLook(box);
+    UiNode& title = hud::AddBox(box, "title", {0.5f, 1}, {0.5f, 1}, {0, -14.0f}, {280.0f, 34.0f});
+    hud::AddText(title, manager.Localized("hudPaused"), 24.0f, hud::kHighlightColor, UiAlign::middleCenter);
+    struct Choice { const char* key; float y; };
+    for (const Choice choice : {Choice{"hudResume", -70.0f}, Choice{"hudQuit", -116.0f}}) {
+        UiNode& button = hud::AddBox(box, choice.key, {0.5f, 1}, {0.5f, 1}, {0, choice.y}, {200.0f, 36.0f});
+        hud::AddPanelLook(button, hud::kButtonColor);
+        hud::AddLabel(button, "label", manager.Localized(choice.key), 16.0f, hud::kCaptionColor, UiAlign::middleCenter);
+        auto& press = button.Add<UiButton>();
+        if (std::string_view(choice.key) == "hudResume")
+            press.onClick = [this](PointerButton) { manager.CloseSettingsPanel(); };
+        else
+            press.onClick = [&display](PointerButton) { display.RequestQuit(); };
+    }
+    pauseStandIn->SetActive(false);
 }

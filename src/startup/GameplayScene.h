@@ -1,14 +1,17 @@
 #pragma once
 // The gameplay scene: the scene controller and the world model of one game. For now it
-// starts a new standard map (a time-seeded random source, so every map differs) and shows
-// it: the cells row by row with their decorations and forests, the fog lifting around the
-// first group, the hover mark under the pointer and the hex grid toggle, with the message
-// console and the notification row over it. The map camera is dragged with the mouse
-// (or a finger), zoomed with the wheel or a pinch and moved with the keys, inside soft
-// bounds; it follows the selected group while following is on. Saved games, the turn, the
-// heads-up display and the menus come with the start-up and interface work.
+// starts a new standard map (a time-seeded random source, so every map differs) in
+// English and shows it: the cells row by row with their decorations and forests, the fog
+// lifting around the first group, the hover mark under the pointer and the hex grid
+// toggle, with the message console, the notification row and the group display over it.
+// The first group starts selected. The map camera is dragged with the mouse (or a
+// finger), zoomed with the wheel or a pinch and moved with the keys, inside soft bounds;
+// it follows the selected group while following is on. Saved games, the language choice
+// and the menus come with the start-up and front-end work.
 //
-// Keys: arrows / WASD pan, + / - or the wheel zoom, G the grid, Escape quits.
+// Night falls after turn 42 and the map darkens.
+// Keys: arrows / WASD pan, + / - or the wheel zoom, G the grid, and the game's shortcuts
+// (X next group, C / V survivors, Q act, T throw, Space next turn, Escape closes or pauses).
 
 #include "interface/CameraRTS.h"
 #include "interface/SmoothFollow2D.h"
@@ -19,10 +22,12 @@
 #include "platform/RoutineRunner.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "platform/TextResources.h"
 #include "platform/Transform.h"
 #include "platform/Tween.h"
 #include "platform/WorldText.h"
 #include "platform/UiSystem.h"
+#include "records/LocalizationManager.h"
 #include "startup/GameManager.h"
 #include "turn/EffectArt.h"
 #include "world/CellArt.h"
@@ -30,8 +35,10 @@
 
 #include <vector>
 
+class Display;
 class Renderer;
 class SpriteAtlas;
+class UiNode;
 class WalkableCell;
 struct WorldText;
 
@@ -73,11 +80,16 @@ private:
     // The end screen over everything once the game is over.
     void DrawEndPanel(Renderer& r) const;
 
+    // Pause stand-in until the options panel exists: a dimmed screen with resume and quit.
+    void BuildPauseStandIn(UiNode& root, Display& display);
+
     // Declared in dependency order: the generator goes first, then what it uses.
     SeededRandom random;
     TweenService tweens;
     RoutineRunner routines;
     UiSystem ui;
+    FolderTextResources textResources;
+    LocalizationManager texts;
     GameManager manager;
     MapGenerator generator;
 
@@ -92,9 +104,11 @@ private:
     bool textMetricsInstalled = false;
     DrawList drawList;
     std::vector<Sprite> figures;      // rebuilt each frame from the shown groups
-    std::vector<WorldText> labelTexts;          // the groups' labels, rebuilt each frame
-    std::vector<const WorldText*> worldTexts;   // rebuilt each frame: site names and labels
+    std::vector<const WorldText*> worldTexts;   // rebuilt each frame: the shown site names
+    std::vector<WorldText> labelTexts;   // the groups' labels, rebuilt each frame
+    std::vector<const WorldText*> labelPointers;   // the labels and the hit numbers
     WalkableCell* hoveredCell = nullptr;
     bool pointerMoved = false;
     TagRegistry* tags = nullptr;
+    UiNode* pauseStandIn = nullptr;
 };

@@ -1,8 +1,20 @@
-// GameManager story
-//   RefreshObjectivesPanel   after the launch site is reached or a rocket part is found
-//
-// Entry point of the walk and the part searches; the objectives come with the story work.
+// GameManager: the story's buttons.
+//   PressCollect... (the five rocket-part searches), PressLaunchRocket
+#include "startup/GameManager.h"
+
+// Filled by the story work.
+void GameManager::PressCollectComputerStabilizer() {}
+void GameManager::PressCollectPropellant() {}
+void GameManager::PressCollectIgnitionCodes() {}
+void GameManager::PressCollectRocketGuidanceBoard() {}
+void GameManager::PressCollectLifeSupport() {}
+void GameManager::PressLaunchRocket() {}
+// GameManager: the story's panels
+//   RefreshObjectivesPanel, RefreshOtherObjectsValues
 
 #include "startup/GameManager.h"
 
+// Filled by the story work: redraws the objectives from the story fields.
 void GameManager::RefreshObjectivesPanel() {}
+// Filled by the story work: the story-driven buttons and values.
+void GameManager::RefreshOtherObjectsValues() {}

@@ -1,13 +1,18 @@
-// Hazards on the map
+// Hazards: fires, puke zones, booby traps and their turn-end steps
+//   RefreshBurningAreas, RefreshPukeZoneAreas, RefreshCells
 //   HasPukeZoneHere   the puke effects are the zones' registry
-//
-// Lighting and putting out fires, laying puke zones, radiation areas, crates and the
-// booby-trap timers come with the hazard work.
 
 #include "world/MapGenerator.h"
 
 #include "turn/EffectObject.h"
 #include "world/WalkableCell.h"
+
+// Filled by the hazards work: each fire's turn end (damage, spread, burning out).
+void MapGenerator::RefreshBurningAreas() {}
+// Filled by the hazards work: each puke zone's turn end (dose, drying up).
+void MapGenerator::RefreshPukeZoneAreas() {}
+// Filled by the hazards work: the booby traps' countdowns.
+void MapGenerator::RefreshCells() {}
 
 bool MapGenerator::HasPukeZoneHere(HexPoint thisPoint) const
 {

@@ -1,10 +1,14 @@
 // Mutant turn
+//   DoNPCTurn
 //   PointIsNeighbour, HasMutantCharacterNextTo
 //   SetGiveRadiationFromExplosionToNearbyPlayer   (entry point)
 
 #include "world/MapGenerator.h"
 
 #include "groups/CharacterObject.h"
+
+// Filled by the mutant work: starts "CheckForNPCActions" (one mutant group per frame).
+void MapGenerator::DoNPCTurn() {}
 
 bool MapGenerator::PointIsNeighbour(const CharacterObject& thisCharacter, HexPoint thisPoint) const
 {

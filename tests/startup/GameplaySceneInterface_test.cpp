@@ -93,7 +93,7 @@ TEST_F(GameplayInterfaceTest, TheMapsPostsShowOnScreenAndANotificationSendsTheCa
 {
     GameManager& manager = Scene().Manager();
     manager.SetMessageNotEnoughActionPoints();
-    EXPECT_EQ(manager.ConsoleText(), "\nnotEnoughAP");   // no texts loaded in this scene yet: the key
+    EXPECT_EQ(manager.ConsoleText(), "\nNot enough action points.");   // the scene speaks English
     manager.SetNotificationFoundNewItem(Vec2{300, -200});
     ASSERT_EQ(manager.ActiveNotifications().size(), 1u);
     // The row starts at (120, 12) from the top-left: the first entry is centred at (148, 40).

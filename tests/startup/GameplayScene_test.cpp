@@ -97,11 +97,22 @@ TEST_F(GameplaySceneTest, HoverMarkFollowsThePointerFromCellToCell)
     }
 }
 
-TEST_F(GameplaySceneTest, EscapeQuits)
+TEST_F(GameplaySceneTest, EscapePausesAndThePauseQuitButtonLeaves)
 {
     ASSERT_TRUE(loop.StartWith("gameplay", input));
     Frames(1);
     input.OnKeyDown(Key::escape);
+    Frames(1);
+    input.OnKeyUp(Key::escape);
+    EXPECT_TRUE(Scene().Manager().PauseAndSettingsPanel.shown);
+    EXPECT_FALSE(display.QuitRequested());
+    // The stand-in's quit button sits under its resume button, at the screen's centre.
+    const Vec2 quit{640.0f, 409.0f};
+    input.OnMouseMove(quit);
+    Frames(1);
+    input.OnMouseButton(MouseButton::left, true, quit);
+    Frames(1);
+    input.OnMouseButton(MouseButton::left, false, quit);
     Frames(1);
     EXPECT_TRUE(display.QuitRequested());
 }
