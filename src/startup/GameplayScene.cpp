@@ -28,7 +28,8 @@
 #include "platform/Renderer.h"
 #include "platform/SpriteAtlas.h"
 #include "platform/TagRegistry.h"
-#include "turn/EffectArt.h"
+#include "platform/EffectArt.h"
+#include "turn/EffectLooks.h"
 #include "platform/WorldText.h"
 #include "world/MapDrawing.h"
 #include "world/SiteArt.h"
@@ -86,15 +87,13 @@ float GameplayScene::Load(FrameContext& ctx)
 {
     art = CellArt::RegisterAll(ctx.atlas);
     CellArt::WireInto(generator, art);
-    effectArt = EffectArt::RegisterAll(ctx.atlas);
-    EffectArt::WireInto(generator, effectArt);
     generator.hitValuePrefab.layer = SortingLayer::overlay;
     SiteArt::RegisterAll(ctx.atlas);
     SiteArt::WireInto(generator, ctx.atlas);
     HudArt::WireInto(manager, ctx.atlas);
     manager.hexSelection.sprite = art.hexSelection;
     manager.targetMouse.sprite = art.targetMark;
-    manager.hexPointToGo.sprite = art.hexSelection;
+    WireEffectLooks(generator, manager, EffectArt::RegisterAll(ctx.atlas));
     manager.hexPointToGo.layer = SortingLayer::overlay;
     manager.hexPointToGo.visible = false;
     manager.hexPointToGo.transform.color = Color{0.45f, 0.85f, 1.0f, 0.9f};

@@ -29,7 +29,6 @@
 #include "platform/UiSystem.h"
 #include "records/LocalizationManager.h"
 #include "startup/GameManager.h"
-#include "turn/EffectArt.h"
 #include "world/CellArt.h"
 #include "world/MapGenerator.h"
 
@@ -94,7 +93,6 @@ private:
     MapGenerator generator;
 
     CellArtSprites art;
-    EffectArtSprites effectArt;
     std::vector<Sprite> effectSprites;   // rebuilt each frame from the active effects
     Camera camera;
     Transform cameraTarget;

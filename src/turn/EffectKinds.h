@@ -97,13 +97,7 @@ constexpr float kBloodPuddle = 20.0f;
 // The row of a kind, or null outside 0-22.
 const EffectKindRow* FindEffectKind(int effectNumber);
 
-// The sprites the looks use; kNoSprite until the scene registers the art.
-struct EffectSprites {
-    SpriteId soft = kNoSprite;       // soft round particle, also squashed into puddles and glows
-    SpriteId ring = kNoSprite;       // thin ring: a scream, a blast front
-    SpriteId bolt = kNoSprite;       // a lightning strike
-};
-
-// The default look of a kind (particles, picture, lifetime) drawn with `sprites`; the
-// look of a number outside 0-22 is an empty, long-lived one.
-EffectTemplate DefaultEffectLook(int effectNumber, const EffectSprites& sprites = {});
+// The look of a kind before the scene gives it the art (turn/EffectLooks.h): the kind's
+// particles, animation timing and lifetime with no pictures. A number outside 0-22 gets an
+// empty, long-lived look.
+EffectTemplate DefaultEffectLook(int effectNumber);

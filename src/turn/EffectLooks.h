@@ -1,32 +1,23 @@
 #pragma once
-// The pictures of the map effects and of the targeting markers, painted headless and
-// registered in the sprite atlas: a soft dot (particles, puddles, glows), a ring (screams,
-// blast fronts), a lightning bolt, and two hex markers tinted by the targeting modes. Then
-// the generator's effect templates are given their looks drawn with them.
+// The looks of the 23 map effects drawn with the game's effect art (platform/EffectArt.h):
+// each kind's picture (an animation of frames or a still), its particles, and its
+// lifetime. The art is painted at one art unit per cell; the map's cells are
+// kWorldUnitsPerArtUnit world units across, so pictures and particles are scaled by it.
 
-#include "platform/Image.h"
-#include "turn/EffectKinds.h"
+#include "platform/EffectArt.h"
+#include "turn/EffectObject.h"
 
+class GameManager;
 class MapGenerator;
-class SpriteAtlas;
 
-struct EffectArtSprites {
-    EffectSprites effects;
-    SpriteId markerHex = kNoSprite;      // a cell the mode can act on (split/join, car push)
-    SpriteId markerTarget = kNoSprite;   // a cell the mode can aim at (throw, place, drive-by)
-};
+namespace EffectLooks {
+constexpr float kWorldUnitsPerArtUnit = 100.0f;
+}  // namespace EffectLooks
 
-class EffectArt {
-public:
-    static Image SoftDot();        // 32 x 32, drawn about 14 world units across
-    static Image Ring();           // 64 x 64, drawn 40 units across at scale 1
-    static Image Bolt();           // 32 x 128, its foot at the bottom
-    static Image MarkerHex();      // a cell-sized hex: soft fill and a bright rim, white
-    static Image MarkerTarget();   // the same with a centre mark
-
-    // Paints (once per atlas) and registers every picture; names start with "effect".
-    static EffectArtSprites RegisterAll(SpriteAtlas& atlas);
-    // Every effect template gets its default look drawn with these pictures, and the
-    // markers become `possiblePointsSprites`.
-    static void WireInto(MapGenerator& generator, const EffectArtSprites& sprites);
-};
+// The look of effect kind `effectNumber` (0-22) with `art`; an empty, long-lived look for
+// any other number. Sprites the art lacks draw nothing; lifetimes never depend on the art.
+EffectTemplate EffectLookOf(int effectNumber, const EffectSprites& art, float worldUnitsPerArtUnit);
+// Gives every effect template of the generator its look, the targeting modes their two
+// marker pictures and the scene controller's destination marker its picture.
+void WireEffectLooks(MapGenerator& generator, GameManager& manager, const EffectSprites& art,
+                     float worldUnitsPerArtUnit = EffectLooks::kWorldUnitsPerArtUnit);

@@ -62,22 +62,44 @@ void EffectObject::Update(float deltaSeconds, RandomSource& random)
     }
 }
 
+SpriteId EffectObject::CurrentPicture() const
+{
+    if (look.frames.empty()) return picture.sprite;
+    const int count = static_cast<int>(look.frames.size());
+    int frame = static_cast<int>(ageSeconds * look.framesPerSecond);
+    frame = look.loopFrames ? frame % count : std::min(frame, count - 1);
+    return look.frames[static_cast<std::size_t>(std::max(frame, 0))];
+}
+
+float EffectObject::AlphaFactor() const
+{
+    if (look.pulseSeconds > 0.0f) {
+        const float phase = ageSeconds / look.pulseSeconds * std::numbers::pi_v<float>;
+        return 0.8f + 0.2f * std::cos(phase * 2.0f);
+    }
+    if (look.lifetimeSeconds <= 0.0f) return 1.0f;
+    const float t = std::clamp(ageSeconds / look.lifetimeSeconds, 0.0f, 1.0f);
+    if (t <= look.fadeFrom || look.fadeFrom >= 1.0f) return 1.0f;
+    return Lerp(1.0f, look.endAlpha, (t - look.fadeFrom) / (1.0f - look.fadeFrom));
+}
+
 void EffectObject::AppendSprites(std::vector<Sprite>& out) const
 {
     if (!active) return;
-    if (picture.sprite != kNoSprite && picture.visible) {
+    const SpriteId shown = CurrentPicture();
+    if (shown != kNoSprite && picture.visible) {
         const float t = look.lifetimeSeconds > 0.0f ? std::clamp(ageSeconds / look.lifetimeSeconds, 0.0f, 1.0f) : 0.0f;
-        const float squash = std::abs(std::cos(tiltDegrees * std::numbers::pi_v<float> / 180.0f));
         Sprite s = picture;
+        s.sprite = shown;
         s.transform.position = transform.position + picture.transform.position;
         const Vec2 grow = Lerp(look.startScale, look.endScale, t);
         s.transform.scale = {picture.transform.scale.x * grow.x * transform.scale.x,
-                             picture.transform.scale.y * grow.y * transform.scale.y * squash};
+                             picture.transform.scale.y * grow.y * transform.scale.y};
         Color c = picture.transform.color;
         c.r *= transform.color.r;
         c.g *= transform.color.g;
         c.b *= transform.color.b;
-        c.a *= transform.color.a * Lerp(1.0f, look.endAlpha, t);
+        c.a *= transform.color.a * AlphaFactor();
         s.transform.color = c;
         s.transform.rotationDegrees = picture.transform.rotationDegrees + transform.rotationDegrees;
         out.push_back(s);

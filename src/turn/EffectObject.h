@@ -10,8 +10,8 @@
 // switches it off.
 //
 // World units, Y up. The tilt is the object's rotation about the map's horizontal axis,
-// given once when the object is made: it lays the picture onto the ground (drawn squashed
-// to |cos tilt| of its height); particles ignore it.
+// given once when the object is made and kept through reuse. The pictures are painted
+// as the map view sees them (a flat puddle, upright flames), so drawing does not apply it.
 
 #include "platform/HexPoint.h"
 #include "platform/Particles.h"
@@ -27,13 +27,21 @@ class RoutineRunner;
 
 // The look of one effect kind, the template its objects are copied from.
 struct EffectTemplate {
-    // The picture; kNoSprite draws none. Its scale and alpha go from the start values to the
-    // end values over the lifetime (a ring that grows, a flash that fades).
+    // The picture: a still `sprite`, or an animation of `frames` shown one after the other
+    // from the activation (held on its last frame, or looped); kNoSprite and no frames draw
+    // none. Its scale goes from the start to the end value over the lifetime; its alpha
+    // from the colour's to endAlpha times it, starting at share fadeFrom of the lifetime.
+    // A pulse (long-lived kinds) swings the alpha between 60 % and 100 % instead.
     SpriteId sprite = kNoSprite;
+    std::vector<SpriteId> frames;
+    float framesPerSecond = 16.0f;
+    bool loopFrames = false;
     Color color = Color::White();
     Vec2 startScale{1.0f, 1.0f};
     Vec2 endScale{1.0f, 1.0f};
-    float endAlpha = 1.0f;              // multiplies the colour's alpha at the end
+    float endAlpha = 1.0f;
+    float fadeFrom = 0.0f;
+    float pulseSeconds = 0.0f;          // one swing of the pulse; 0 for none
     Vec2 pivot{0.5f, 0.5f};             // the picture's point that sits on the position
     SortingLayer layer = SortingLayer::effects;
     int order = 0;
@@ -77,6 +85,9 @@ public:
 
 private:
     Routine SwitchOffAfterLifetime(float seconds);
+    // The picture to draw now (the animation's frame, or the still) and its alpha factor.
+    SpriteId CurrentPicture() const;
+    float AlphaFactor() const;
 
     RoutineRunner& routines;
     bool active = false;

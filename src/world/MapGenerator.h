@@ -428,7 +428,8 @@ public:
     // One template and one pool per effect kind 0-22 (turn/EffectKinds.h). Pools start
     // empty, grow by one object when every object of the kind is busy and never shrink;
     // the lowest-index idle object is handed out first. The scene gives the templates
-    // their looks (EffectArt::WireInto); until then they have particles but no pictures.
+    // their looks (WireEffectLooks, turn/EffectLooks.h); until then they draw nothing but
+    // keep their lifetimes.
     using EffectList = std::vector<std::unique_ptr<EffectObject>>;
     EffectTemplate possibleCellsForActionPrefab = DefaultEffectLook(0);
     EffectTemplate unnarmedHitEffectPrefab = DefaultEffectLook(1);
