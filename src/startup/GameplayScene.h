@@ -4,7 +4,9 @@
 // English and shows it: the cells row by row with their decorations and forests, the fog
 // lifting around the first group, the hover mark under the pointer and the hex grid
 // toggle, with the message console, the notification row and the group display over it.
-// The first group starts selected. The map camera is dragged with the mouse (or a
+// The first group starts selected. A click on a player group selects it; a click on a free
+// hex walks the selected group there hop by hop, paying its action points; the targeting
+// modes mark their hexes; effects and hit numbers play on the map. The map camera is dragged with the mouse (or a
 // finger), zoomed with the wheel or a pinch and moved with the keys, inside soft bounds;
 // it follows the selected group while following is on. Saved games, the language choice
 // and the menus come with the start-up and front-end work.
