@@ -115,7 +115,7 @@ constexpr Rgba8 kLight{236, 236, 232, 255};
 void PaintFirearm(Image& img, int index)
 {
     // Longer classes up the id range: handguns, machine pistols, rifles, shotguns, heavy.
-    const float length = 18.0f + 2.6f * static_cast<float>(std::clamp(index, 0, 9));
+    const float length = 26.0f + 2.0f * static_cast<float>(std::clamp(index, 0, 9));
     const float left = 24.0f - length * 0.5f;
     const float right = left + length;
     const float bodyEnd = left + length * 0.55f;
