@@ -24,8 +24,9 @@ constexpr float kCellPixelsPerUnit = ArtGenerator::kHexWidth / CellArt::kCellWor
 // Trees are painted large and drawn a little smaller than a cell is tall.
 constexpr float kTreePixelsPerUnit = kCellPixelsPerUnit * 1.45f;
 constexpr float kFigurePixelsPerUnit = kCellPixelsPerUnit * 1.15f;
-// Clouds are drawn about twice a cell wide, so neighbours overlap into one fog bank.
-constexpr float kFogPixelsPerUnit = kCellPixelsPerUnit * 0.9f;
+// Clouds are drawn well over twice a cell wide, so neighbours overlap into one fog bank
+// with no gap at the corners where three clouds meet.
+constexpr float kFogPixelsPerUnit = kCellPixelsPerUnit * 0.72f;
 
 constexpr int kHexW = ArtGenerator::kHexWidth;
 constexpr int kHexH = ArtGenerator::kHexHeight;
