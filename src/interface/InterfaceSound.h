@@ -10,6 +10,5 @@ enum class InterfaceSound : int {
     buildingCompleteSound,
     raidSound,
     gotMutationSound,
-    radiationEnterSound,   // a group took radiation (once per dose)
     itemFoundSound,          // a harvest or a find lands in a group's inventory
 };

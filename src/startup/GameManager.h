@@ -19,6 +19,7 @@
 #include "platform/Routine.h"
 #include "platform/Sprite.h"
 #include "platform/Transform.h"
+#include "startup/GameSound.h"
 #include "world/CellClickGate.h"
 
 #include <array>
@@ -36,6 +37,7 @@ class Location;
 class MapGenerator;
 class RandomSource;
 class RoutineRunner;
+class SaveFileStore;
 class TweenService;
 class UiNode;
 
@@ -291,17 +293,12 @@ public:
     // A death cry fitting the survivor, then the sad song.
     void PlaySurvivorDeadSound(const CharacterStats& thisCharacter);
 
-    // --- Group display and survivor panels (interface/GameManager_GroupDisplay.cpp) ---
-    InterfaceObject CharacterStatsPanel;
+    // --- Survivor panels (interface/GameManager_GroupInfo.cpp) ---
     InterfaceObject NewFoundSurvivorPanel;
-    // Shows and rebuilds the group display for the group.
-    void ShowAndRefreshCharacterGroupInfo(CharacterObject& thisCharacterGroup);
-    // Redraws the group inventory panel / the survivor sheet.
+    // Redraws the group inventory panel for the group.
     void RefreshGroupInventoryPanel(CharacterObject& thisCharGroup);
-    void RefreshCharacterStats();
-    // The radiation flash / the healing pop-up on member card `index` of the display.
+    // The radiation flash on member card `indexOfChair` of the group display.
     void SetRadiationDamageEffectOnCharPortrait(int indexOfChair);
-    void SetHealthEffectOnThisChar(int characterPos);
     // Opens the found-survivor panel offering a new survivor to the group.
     void SetNewFoundSurvivorPanel(CharacterObject& thisCharacter);
 
@@ -319,6 +316,53 @@ public:
     void RefreshStorageOnCampState();
     void RefreshWorkshop();
     void RefreshFuelGeneratorPanel(int isJustToRefresh);
+    // --- The group display as the groups call it (interface/GameManager_GroupInfo.cpp) ---
+    // Filled by the heads-up display work; until then they change nothing.
+    InterfaceObject CharacterStatsPanel;            // the survivor sheet
+    InterfaceObject SuperMutantSpawnTimeInfoIcon;   // the spawner countdown icon
+    Sprite hexPointToGo;                            // destination mark of the selected group
+    // Shows and rebuilds the group display for the group.
+    void ShowAndRefreshCharacterGroupInfo(CharacterObject& thisCharacterGroup);
+    // Hides the group display.
+    void SetHideCharacterGroupInfo();
+    // Redraws the survivor sheet of the member selected on it.
+    void RefreshCharacterStats();
+    // The healing pop-up on member card `characterPos` of the group display.
+    void SetHealthEffectOnThisChar(int characterPos);
+    // A text rising over member card `indexOfChair`.
+    void SetTextEffectOnCharPortrait(int indexOfChair, const std::string& text);
+
+    // --- Game sounds (startup/GameManager_Sounds.cpp) ---
+    // Plays a game sound (`variant`: the clip of a list); the scene wires it to its sounds.
+    std::function<void(GameSound, int variant)> playGameSound;
+    int soundEatFoodsCount = 3;          // clips in the soundEatFoods list
+    // Asks for the sound; nothing without a player wired.
+    void PlayGameSound(GameSound sound, int variant = 0);
+
+    // --- End of the game (turn/GameManager_Ending.cpp) ---
+    // The save slots and the running game's slot file (empty until the start-up picks it).
+    SaveFileStore* saveFiles = nullptr;
+    std::string savegameFile;
+    // The end screen as plain data: a black fader over everything, then the text, then the
+    // control that leads back to the menu.
+    struct EndPanelState {
+        bool shown = false;
+        Transform fader;                 // its colour is the fader's (black, alpha fading in)
+        bool textShown = false;
+        std::string text;
+        Transform textLook;              // its colour is the text's
+        bool continueShown = false;
+    };
+    EndPanelState endPanel;
+    // The game is lost: defeat sound, isLose, the end screen fading in with "loseText", and
+    // the slot file deleted at once (no later save can bring the lost game back). Acts once.
+    void SetLosePanel();
+    // The end screen's timed steps (started by SetLosePanel on the interface's runner).
+    Routine LosePanelOn();
+    static constexpr float kEndFaderSeconds = 3.0f;
+    static constexpr float kLoseTextAfterSeconds = 2.0f;
+    static constexpr float kEndTextFadeSeconds = 1.0f;
+    static constexpr float kEndContinueAfterSeconds = 2.5f;
 
 private:
     // Makes the off-screen console and row when BuildInterface has not run yet.

@@ -22,6 +22,7 @@
 #include "platform/Sprite.h"
 #include "platform/Transform.h"
 #include "platform/Tween.h"
+#include "platform/WorldText.h"
 #include "platform/UiSystem.h"
 #include "startup/GameManager.h"
 #include "world/CellArt.h"
@@ -30,6 +31,7 @@
 #include <vector>
 
 class Renderer;
+class SpriteAtlas;
 class WalkableCell;
 struct WorldText;
 
@@ -66,7 +68,10 @@ private:
     // The cell the pointer rests on; before the pointer first moves (a screenshot run has
     // none) the mark rests beside the first group, so the hover state shows.
     WalkableCell* CellUnderPointer(const FrameContext& ctx);
-    void AddFigures();
+    // The group figures and their labels, in world space, for this frame.
+    void AddFigures(const SpriteAtlas& atlas);
+    // The end screen over everything once the game is over.
+    void DrawEndPanel(Renderer& r) const;
     void DrawTurnCounter(Renderer& r, int sizePx);
 
     // Declared in dependency order: the generator goes first, then what it uses.
@@ -87,6 +92,8 @@ private:
     DrawList drawList;
     std::vector<Sprite> figures;      // rebuilt each frame from the shown groups
     std::vector<const WorldText*> worldTexts;   // rebuilt each frame: the shown site names
+    std::vector<WorldText> labelTexts;   // the groups' labels, rebuilt each frame
+    std::vector<const WorldText*> labelPointers;
     WalkableCell* hoveredCell = nullptr;
     bool pointerMoved = false;
     TagRegistry* tags = nullptr;

@@ -1,6 +1,7 @@
 // Mutant turn
 //   DoNPCTurn
 //   PointIsNeighbour, HasMutantCharacterNextTo
+//   SetGiveRadiationFromExplosionToNearbyPlayer   (entry point)
 
 #include "world/MapGenerator.h"
 
@@ -20,3 +21,7 @@ bool MapGenerator::HasMutantCharacterNextTo(const CharacterObject& thisCharacter
 {
     return PointIsNeighbour(thisCharacter, thisPoint) && HasMutantCharacter(thisPoint);
 }
+
+// Filled by the mutant work, on the survivors' radiation rule: for each neighbour of the
+// point in direction order, the player group standing there takes GiveRadiationDamage(5).
+void MapGenerator::SetGiveRadiationFromExplosionToNearbyPlayer(HexPoint) {}
