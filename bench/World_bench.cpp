@@ -1,5 +1,6 @@
 // The world map's speed goals, in Release:
-//   BuildGrid of the large map (side 36) with the later generators empty: under 10 ms
+//   BuildGrid of the large map (side 36) with roads, sites, cars, radiation and road
+//   pieces: under 30 ms
 //   a full sight pass with 10 player groups on the large map: under 1 ms
 //   building the draw list of the whole large map zoomed out: under 3 ms
 

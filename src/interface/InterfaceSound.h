@@ -10,4 +10,5 @@ enum class InterfaceSound : int {
     buildingCompleteSound,
     raidSound,
     gotMutationSound,
+    itemFoundSound,          // a harvest or a find lands in a group's inventory
 };

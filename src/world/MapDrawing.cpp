@@ -3,6 +3,7 @@
 #include "camp/CarObject.h"
 #include "camp/Location.h"
 #include "platform/DrawList.h"
+#include "platform/WorldText.h"
 #include "world/MapGenerator.h"
 #include "world/RadiationObject.h"
 #include "world/SuppliesScript.h"
@@ -27,12 +28,35 @@ void AddMapSprites(const MapGenerator& generator, DrawList& list)
         list.Add(cell.fogHex.cloud);
     }
     for (const auto& location : generator.listOfLocations) {
-        list.Add(location->tileObject);
-        list.Add(location->rocket);
+        const Location& l = *location;
+        list.Add(l.tileObject);
+        list.Add(l.rocket);
+        if (l.campObject.shown) {
+            list.Add(l.campObject.parts);
+            list.Add(l.campObject.firstChild);
+        }
+        list.Add(l.farm);
+        list.Add(l.farmNoWater);
+        list.Add(l.farmProduct);
+        list.Add(l.InfoBar);
+        list.Add(l.InfoIcon);
+        list.Add(l.InfoExploredBack);
+        list.Add(l.InfoExploredFill);
+        list.Add(l.InfoDefenseBar);
+        list.Add(l.InfoDefenseIcon);
+        list.Add(l.RaidedEffects);
     }
     for (const auto& car : generator.listOfUsableCars) list.Add(car->carSprite);
     for (const auto& crate : generator.SuppliesList)
         if (crate->isActive) list.Add(crate->crate);
     for (const auto& marker : generator.RadiatedAreaEffectsList)
         if (marker->isActive) list.Add(marker->marker);
+}
+
+void AddMapTexts(const MapGenerator& generator, std::vector<const WorldText*>& texts)
+{
+    for (const auto& location : generator.listOfLocations) {
+        if (location->InfoText.active) texts.push_back(&location->InfoText);
+        if (location->InfoDefenseText.active) texts.push_back(&location->InfoDefenseText);
+    }
 }

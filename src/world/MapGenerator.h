@@ -15,6 +15,8 @@
 // removed from the group, location or car lists: groups are pooled, "not on the map" is
 // !isCharacterGroupActive, never a missing entry.
 
+#include "groups/FigureSprite.h"
+#include "groups/GroupFigureClips.h"
 #include "platform/HexGrid.h"
 #include "platform/HexLayout.h"
 #include "platform/HexPoint.h"
@@ -22,6 +24,8 @@
 #include "platform/Routine.h"
 #include "platform/Sprite.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -249,8 +253,43 @@ public:
     void InsertFirstPlayerCharacterGroup(int position);
 
     // === Roads, cities and sites (world/MapGenerator_Roads.cpp) ==========================
+    // Site art wired by the scene; the kind setters of Location read it. Draws use fixed
+    // counts (5 city pictures), so the random sequence does not depend on the art.
+    std::vector<SpriteId> citiesSprites;
+    std::vector<SpriteId> gasStationSprites;
+    std::vector<SpriteId> townSprites;
+    std::vector<SpriteId> researchCenterSprites;
+    std::vector<SpriteId> militaryBaseSprites;
+    std::vector<SpriteId> powerPlantSprites;
+    std::vector<SpriteId> prisonSprites;
+    std::vector<SpriteId> aiportSprites;
+    std::vector<SpriteId> industrialFactorySprites;
+    std::vector<SpriteId> launchSiteSprites;
+    std::vector<SpriteId> locationSprites;        // information icons by kind (0-9, 11, 12 used)
+    std::vector<SpriteId> farmSprites;            // 5 growth stages
+    SpriteId locationInfoBarSprite = kNoSprite;   // hover bar background; tinted for the explored bar
+    Sprite* Rocket = nullptr;                     // the launch site's rocket, handed over by the site
+
+    // The main roads of a new map: one, two or three, each between opposite border sides.
     void GenerateMainRoads();
+    // One main road between the border cells numbered `fromPointValue` and `toEndPointValue`:
+    // its cells become road, its two ends road ends, and a road of 11 or more cells makes
+    // 1-3 gas-station tries beside it. No path: nothing changes (logged).
+    void BuildRoadFromToAndInsertGasStation(int fromPointValue, int toEndPointValue);
+    // A random in-grid neighbour whose cell is not road; fromPoint when every one is road.
+    HexPoint GetPointNeighbourPointNotRoad(HexPoint fromPoint);
+    // A gas station on the cell (no spur road).
+    void GenerateGasStation(HexPoint thisPoint);
+    // One city on a random ring cell free of locations, joined to the nearest road. The
+    // first call fills the site ring.
     void GenerateCities();
+    // The city cells: the centre and, in shuffled order, the first free neighbour and each
+    // later free one with chance 1 in 2 (2-7 cells, each its own city location).
+    void InsertCityAt(HexPoint cityPoint);
+    // One site each. Town, research station, military base and launch site keep more than
+    // mimDistanceFromLocationsOnSpawn from every location when 250 draws allow it; the
+    // others take any free ring cell. A site's cell leaves the ring; a spur road joins it to
+    // the nearest road.
     void GenerateTown();
     void GenerateResearchCenter();
     void GenerateMilitaryBase();
@@ -259,13 +298,63 @@ public:
     void GenerateAiport();
     void GenerateIndustrialFactory();
     void GenerateLaunchSite();
+    // True when a location stands at most `distance` steps from the point (itself included).
+    bool IsPointInDistanceFromOtherLocation(HexPoint thisPoint, int distance) const;
+    // The road cell nearest the point, the earliest in listOfRoads on a tie; the point
+    // itself when there is no road.
+    HexPoint GetNearestRoadPointOf(HexPoint fromThisPoint) const;
+    // A spur road along the path to toPoint (never changing toPoint's cell), skipping
+    // location cells and stopping at its first new cell that touches another road.
+    void PutRoadFromTo(HexPoint fromPoint, HexPoint toPoint);
+    // True when an in-grid neighbour other than previousPoint is a road without a location.
+    bool thisPointHaveNeighboursRoadsOtherThanThePreviousPath(HexPoint thisPoint, HexPoint previousPoint) const;
+    // Sets possiblePointsToSpawnCity to the full site ring, each cell once, by distance from
+    // the centre and then cell number (a loaded world calls this; sites stay in it).
+    void RebuildSiteRing();
+    // The site ring's hex distances from the centre for GameManager::mapSize: r+1 to w-r.
+    int SiteRingInnerRadius() const;
 
     // === Road auto-tiler (world/MapGenerator_RoadTiles.cpp) ==============================
+    // Redraws every road cell (listed twice: twice) and then the border ends; firstTime
+    // also clears the roadside (only when a new map is made).
     void SetRoadTiles(bool firstTime);
+    // The sprite of the piece GetRoadPieceAccording picks.
+    SpriteId GetRoadSpriteAccording(HexPoint roadPoint) const;
+    // The road piece number for the cell from its road neighbours (RoadTiles.h).
+    int GetRoadPieceAccording(HexPoint roadPoint) const;
+    // Cracks and off-the-edge pieces of the main roads' border ends.
+    void SetEndRoadTiles();
 
     // === Cars and radiation areas (world/MapGenerator_Cars.cpp) ==========================
+    // Car art by model 0-8, wired by the scene.
+    std::vector<SpriteId> carGoodSprites;
+    std::vector<SpriteId> carDamagedSprites;
+    std::vector<SpriteId> carWreckedSprites;
+    SpriteId radiationAreaSprite = kNoSprite;
+
+    // `numberOfCarsToGenerate` cars of models 0-6 on free road cells (200 tries each, then
+    // that car is dropped), then one car of model 7 and one of model 8 on any road cell.
     void GenerateUsableCar(int numberOfCarsToGenerate);
+    // New lists of the points of listOfRoads / listOfRoadsEnds, in list order.
+    std::vector<HexPoint> GetRandomRoadPoint() const;
+    std::vector<HexPoint> GetListOfEndRoadPoints() const;
+    // Radiation areas by the radiationAreas option and map size, started on random ring
+    // cells and spread; also called when radioactive rain stops.
     void GenerateRadiationAreas();
+    // The spread of one area (isFirstIteration has no effect).
+    void ExpandRadiationArea(HexPoint expandFromThisPoint, int numberOfRamifications, bool isFirstIteration);
+    // Makes the cell a radiation zone with a marker from the pool (a zone can get a second).
+    void SetRadiationZonePoint(HexPoint radPoint);
+
+    // === World-map builds (world/MapGenerator_Builds.cpp) ================================
+    // Each acts on the cell of selectedCharacterGroup and tests nothing (the build action
+    // has checked and paid); without a selected group on the map they do nothing (logged).
+    // The player's encampment there (defence 0).
+    void GenerateCamp();
+    // A farm there.
+    void GenerateFarm();
+    // The cell becomes road (listed again if it was) and every road is redrawn.
+    void SetBuildRoad();
 
     // === Line of sight, fog and noise (world/MapGenerator_Sight.cpp) =====================
     // Starts a new sight pass ("LineOfSightCoroutine"); it runs to its end in this call
@@ -294,23 +383,195 @@ public:
     void DoPlayerActions(HexPoint thisPoint);
     // True when a group is selected and it is a player group.
     bool HasSelectedPlayerCharacterGroup() const;
+    // Hides every group's selection ring, clears the selection and hides the group display.
+    void DeselectAnyCharacterGroup();
+
+    // === Group figures (groups/MapGenerator_Figures.cpp) =================================
+    // Figure art wired by the scene. Survivor bodies are indexed by characterID (0-19 male,
+    // 20-39 female at characterID - 20); firearms 0-9 are items 200-209; melee sprites 0-14
+    // follow the weapon-look table; hand grabs 0 (foregrip) and 1 (handle), the black set
+    // for characterID 10-12 and 30-32; common zombies have 8 looks, soldiers 2, the other
+    // kinds use look 0. A missing entry draws nothing.
+    std::vector<FigureSprite> maleSurvivorBodySprites, maleSurvivorLeftArmSprites, maleSurvivorLeftForeArmSprites,
+        maleSurvivorRightArmSprites, maleSurvivorRightForeArmSprites;
+    std::vector<FigureSprite> femaleSurvivorBodySprites, femaleSurvivorLeftArmSprites, femaleSurvivorLeftForeArmSprites,
+        femaleSurvivorRightArmSprites, femaleSurvivorRightForeArmSprites;
+    std::vector<FigureSprite> firearmSprites, meleeWeaponSprites, handGrabSprites, handGrabBlackSprites;
+    std::vector<SpriteId> actionPointsSprites;   // 0 points left, 1 spent
+    std::vector<FigureSprite> zombieBodySprites, zombieLeftArmSprites, zombieLeftForeArmSprites,
+        zombieRightArmSprites, zombieRightForeArmSprites;
+    std::vector<FigureSprite> FatMutantBodySprites, FatMutantLeftArmSprites, FatMutantLeftForeArmSprites,
+        FatMutantRightArmSprites, FatMutantRightForeArmSprites;
+    std::vector<FigureSprite> ScreamerMutantBodySprites, ScreamerMutantLeftArmSprites,
+        ScreamerMutantLeftForeArmSprites, ScreamerMutantRightArmSprites, ScreamerMutantRightForeArmSprites;
+    std::vector<FigureSprite> NightwalkerMutantBodySprites, NightwalkerMutantLeftArmSprites,
+        NightwalkerMutantLeftForeArmSprites, NightwalkerMutantRightArmSprites, NightwalkerMutantRightForeArmSprites;
+    std::vector<FigureSprite> SoldierMutantBodySprites, SoldierMutantLeftArmSprites, SoldierMutantLeftForeArmSprites,
+        SoldierMutantRightArmSprites, SoldierMutantRightForeArmSprites;
+    std::vector<FigureSprite> SuperMutantBodySprites, SuperMutantLeftArmSprites, SuperMutantLeftForeArmSprites,
+        SuperMutantRightArmSprites, SuperMutantRightForeArmSprites;
+    // The pictures every group template carries.
+    FigureSprite superMutantSpawnerSprite, characterBaseSprite, characterSelectionSprite,
+        characterSelectionGlowSprite, deathSkullSprite, mutantSoldierGrabHandSprite, mutantSoldierWeaponSprite,
+        mutantSuperWeaponSprite;
+    // World units per rig unit (a pixel of the rig art): the size of every figure.
+    float figureRigScale = 0.5f;
+    // The figures' animation states; built once, never changed (animators point into it).
+    const std::vector<AnimationClip> figureAnimationClips = MakeGroupFigureClips();
+
+    // Entry `index` of a figure art array; an empty picture when there is none.
+    static FigureSprite FigureSpriteOf(const std::vector<FigureSprite>& sprites, int index);
+    // Advances the animation states of every drawn group figure.
+    void StepGroupAnimations(std::int64_t deltaMicros);
+
+    // === Turn engine (turn/MapGenerator_NextTurn.cpp) ====================================
+    // The steps of one turn, in the order the turn routine reports them to onTurnStep.
+    enum class TurnStep : int {
+        nextTurnButtonHidden,
+        standingMovesDone,        // only when some group had a standing destination
+        notificationsCleared,
+        mutantTurnStarted,
+        playerGroupUpkept,        // once per active player group
+        locationsPassed,
+        lightningStruck,          // only when the thunderstorm strikes
+        campPanelsRefreshed,
+        nextTurnButtonShown,
+        hazardsRefreshed,
+        weatherRolled,
+        turnCounterGrown,
+        spawnerUpdated,
+        spawnsChecked,
+        actionPointsReset,
+        selectedGroupRefreshed,
+        objectivesRefreshed,
+        electricityRefreshed,
+        lineOfSightStarted,
+        autoSaved,                // only on a turn the autosave interval picks
+        turnEnded,
+        stoppedByLoss,            // the game was lost: the routine stopped here
+    };
+    // Told of every step as it runs (tests, a debug overlay); empty by default.
+    std::function<void(TurnStep)> onTurnStep;
+
+    // Starts the turn routine "OnNextTurnClick" and returns at once. Refused with a log
+    // line while a turn runs or once the game is lost.
+    void ClickOn_NextTurn();
+    // The world's turn, spread over a few frames; the only place turnCounter grows.
+    Routine OnNextTurnClick();
+    // True from the start of the turn routine to its end.
+    bool IsTurnRunning() const;
+    // True when an active player group of the list has a standing destination and action
+    // points left.
+    bool HasPlayerSurvivorGroupWithPointToGo(const std::vector<CharacterObject*>& listOfPlayerGroups) const;
+    // Sends every active player group of the list that has a standing destination toward
+    // it (the walks run on by themselves), then waits one frame.
+    Routine MovePlayerGroupsWithPointToGo(std::vector<CharacterObject*> listOfPlayerGroups);
+    // Counts the active groups once, then waits that many frames plus one.
+    Routine WaitNumberOfFramesAccordingToGroupsAndTimeMove();
+    // False as soon as an active player group has action points left; otherwise true,
+    // except once the game is lost (then false, so no automatic turn starts).
+    bool AllPlayerGroupsOutOfActionPoints() const;
+    // Every group object, active and pooled, in list order.
+    std::vector<CharacterObject*> ListOfCharacterGroupPointers() const;
+
+    // The rocket's work lights (its child 0), shown from the first turn of installing the
+    // components at the launch site.
+    static Sprite HiddenEffectSprite();   // on the effects layer, not shown
+    Sprite rocketInstallingEffect = HiddenEffectSprite();
+    // The darkness over the whole map: the day-and-night cycle writes its colour, and the
+    // scene lays that colour over the drawn map. Starts transparent night blue (full day).
+    static Sprite NightOverlaySprite();
+    Sprite NightSpriteGame = NightOverlaySprite();
+
+    // === Turn upkeep (turn/MapGenerator_Upkeep.cpp) ======================================
+    // One turn of one active player group: hazards, gathering, searches, the rocket's
+    // installation, the priest, every member's needs and the camp work.
+    void DoPlayerGroupUpkeep(CharacterObject& group);
+    // Farms, generators and the comm-tower survivor of every location; appends each player
+    // encampment to `playerEncampments`.
+    void DoLocationsPass(std::vector<Location*>& playerEncampments);
+    // Construction, workshop and lab work of the group standing on a player encampment.
+    void DoCampWork(CharacterObject& group);
+    // Construction production of the selected group (0 when none is selected).
+    int GetTotalProductionInThisLocation() const;
+    // Construction production of the active player group on the point (0 when none).
+    int GetTotalProductionInThisLocation(HexPoint thisPoint) const;
+    // Crafting production of the selected group / of the active player group on the point.
+    int GetTotalProductionForCraftInThisLocation() const;
+    int GetTotalProductionForCraftInThisLocation(HexPoint thisPoint) const;
+
+    // === Pooled effects (turn/MapGenerator_Effects.cpp) ==================================
+    // Shows effect `effectNumber` (0-22) on the cell.
+    void PlayEffect(HexPoint thisPoint, int effectNumber);
+
+    // === Hazards (turn/MapGenerator_Hazards.cpp) =========================================
+    // The fires', puke zones' and booby traps' turn-end steps.
+    void RefreshBurningAreas();
+    void RefreshPukeZoneAreas();
+    void RefreshCells();
+    // True when an active puke zone lies on the point.
+    bool HasPukeZoneHere(HexPoint thisPoint) const;
+
+    // === Weather (turn/MapGenerator_Weather.cpp) =========================================
+    // The weather step of a turn end.
+    void CheckForRain();
+    // One lightning strike of a thunderstorm.
+    void StruckWithThunderbolt();
+    // Shows the spawner's countdown; with willInteract also counts it down.
+    void UpdateSuperMutantSpawnerInfo(bool willInteract);
+    // The radioactive rain's effect; shown while the rain is radioactive.
+    Sprite rainRadioactiveEffect = HiddenEffectSprite();
 
     // === Mutant turn (turn/MapGenerator_MutantTurn.cpp) ==================================
+    // Starts the mutant turn (one group decides per frame) and returns at once.
+    void DoNPCTurn();
     // True when the point is one of the group's six neighbours.
     bool PointIsNeighbour(const CharacterObject& thisCharacter, HexPoint thisPoint) const;
     // True when the point is one of the group's neighbours and a mutant group stands on it.
     bool HasMutantCharacterNextTo(const CharacterObject& thisCharacter, HexPoint thisPoint) const;
+    // A fat mutant's death burst: player groups on the six neighbours take 5 radiation.
+    void SetGiveRadiationFromExplosionToNearbyPlayer(HexPoint thisPoint);
 
     // === Spawns and supply crates (turn/MapGenerator_Spawns.cpp) =========================
-    void SpawnZombieMigrationHorde();
-    void SpawnZombieExplorerHorde();
-    void SpawnZombiePatrolHorde();
-    void SpawnMutantFatMigration();
-    void SpawnMutantScreamerMigration();
+    // One spawn attempt each: nothing spawns (and the pool is untouched) when the start cell
+    // is occupied or the map offers no start. The new group stands on its start cell, which
+    // it occupies, with its goal (a patrol: its centre) in currentPositionToGo.
+    void SpawnZombieMigrationHorde();      // code 0, from a road end or its neighbour
+    void SpawnZombieExplorerHorde();       // code 1, from the border
+    void SpawnZombiePatrolHorde();         // code 2, from the border, around a location
+    void SpawnMutantFatMigration();        // code 4, from a road end or its neighbour
+    void SpawnMutantScreamerMigration();   // code 8, from a road end or its neighbour
+    // Spawn cells and goals; nothing when the map has no candidate.
+    // A road end or one of its grid neighbours (a point listed twice is twice as likely).
+    std::optional<HexPoint> GetRandomRoadEndAndNeighbourPoint();
+    // A road end or a location other than the point (the player's camps and farms with 1
+    // in 10 each); the point itself when no other candidate exists.
+    HexPoint GetRandomRoadEndPointExcluding(HexPoint pointToExclude);
+    // A random border cell.
+    std::optional<HexPoint> GetRandomEndPoint();
+    // A random location that is not the player's camp or a farm (those with 1 in 10 each).
+    std::optional<HexPoint> GetRandomLocationForZombiePatrol();
+    // The spawn wave and the crate timer of a turn end.
+    void CheckForZombieSpawn();
+    void CheckForSuppliesSpawn();
     // True when an active crate stands on the point.
     bool HasAnySupply(HexPoint thisPoint) const;
 
 private:
+    // The last frame of a turn (turn/MapGenerator_NextTurn.cpp): the open parts of the
+    // camp panel, and the selected group's sheet, inventory and display. Need `manager`.
+    void RefreshCampPanels();
+    void RefreshSelectedGroupPanels();
+    // Steps of one group's upkeep (turn/MapGenerator_Upkeep.cpp).
+    void DoRocketPartSearches(CharacterObject& group);
+    void DoComponentInstallation(CharacterObject& group);
+    void DoCommTowerEvent(Location& camp);
+    // The production of `group`: intelligence plus 5 for each member with `bonusPerk`.
+    static int ProductionOf(const CharacterObject& group, int bonusPerk);
+    // Spawn steps (turn/MapGenerator_Spawns.cpp): a mutant group of `code` from the pool,
+    // placed on (and occupying) the cell at `start`; the caller then draws its goal.
+    CharacterObject& PlaceSpawnedMutant(int code, HexPoint start);
+
     // Sight pass steps (world/MapGenerator_Sight.cpp).
     Routine LineOfSightCoroutine();
     void DarkenEverythingForSight();
@@ -322,6 +583,31 @@ private:
 
     // Forest spread step (world/MapGenerator_Grid.cpp).
     void MakeForestAt(HexPoint point);
+
+    // Site placement (world/MapGenerator_Roads.cpp).
+    using LocationKindSetter = void (Location::*)();
+    // Resets the cell to a road patch, puts a new location on it and runs the setter.
+    Location& PutLocationOnCell(WalkableCell& cell, LocationKindSetter setKind);
+    // A random ring point holding no location (250 draws), or nothing.
+    std::optional<HexPoint> DrawFreeRingPoint();
+    void GenerateTestedSite(LocationKindSetter setKind, const char* what);
+    void GenerateUntestedSite(LocationKindSetter setKind, const char* what);
+    void PlaceSiteAt(HexPoint point, LocationKindSetter setKind);
+    // A shortest path of free cells (empty when there is none).
+    std::vector<HexPoint> FindRoadPath(HexPoint from, HexPoint to) const;
+
+    // Road drawing (world/MapGenerator_RoadTiles.cpp): the road neighbours of a point and,
+    // in `onMap`, the neighbours that exist.
+    std::uint8_t RoadNeighboursOf(HexPoint point, std::uint8_t* onMap = nullptr) const;
+    void RollRoadCrack(WalkableCell& cell);
+
+    // Cars (world/MapGenerator_Cars.cpp).
+    HexPoint DrawRoadPoint();
+    void PlaceCarAt(HexPoint point, int model);
+
+    // World-map builds (world/MapGenerator_Builds.cpp): a new player location on the
+    // selected group's cell, or null.
+    Location* FoundLocationUnderSelectedGroup();
 
     bool gridShown = false;
     mutable std::vector<HexPoint> lineScratch;    // the line test's buffer (main thread only)

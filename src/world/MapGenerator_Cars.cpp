@@ -1,10 +1,202 @@
 // Cars and radiation areas of a new map
-//   GenerateUsableCar, GenerateRadiationAreas
+//   GenerateUsableCar(n)        n regular cars on free road cells, then models 7 and 8
+//     GetRandomRoadPoint / GetListOfEndRoadPoints, PlaceCarAt
+//   GenerateRadiationAreas()    count by option and size, each seeded on the site ring
+//     SetRadiationZonePoint, ExpandRadiationArea (explicit stack, same draw order as the
+//     recursive rule)
 
 #include "world/MapGenerator.h"
 
-// Filled by the cars and radiation work: regular cars on free road cells, then the two
-// armoured vehicles.
-void MapGenerator::GenerateUsableCar(int) {}
-// Filled by the cars and radiation work: radiation areas spread from the site ring.
-void MapGenerator::GenerateRadiationAreas() {}
+#include "camp/CarObject.h"
+#include "camp/Location.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "startup/GameManager.h"
+#include "world/RadiationObject.h"
+#include "world/WalkableCell.h"
+
+#include <algorithm>
+#include <iterator>
+#include <span>
+
+namespace {
+
+constexpr int kCarTestsPerCar = 200;
+constexpr int kRegularCarModels = 7;    // models 0-6
+constexpr int kArmouredPersonnelCarrier = 7;
+constexpr int kTank = 8;
+constexpr int kCarOrderOverRow = 5;
+
+// Radiation areas per map by the radiationAreas option (rows) and map size (columns);
+// any other option value gives 20 on every size.
+constexpr int kRadiationAreas[3][3] = {
+//    small  standard  large
+    {  20,     23,      27 },   // 0 low
+    {  35,     38,      42 },   // 1 standard
+    {  55,     58,      62 },   // 2 high
+};
+constexpr int kRadiationAreasOtherOption = 20;
+constexpr int kRadiationRamifications = 2;
+// The spread visits a neighbour with 1 in 4 and makes it a zone with 1 in 3.
+constexpr int kRadiationVisitChanceOneIn = 4;
+constexpr int kRadiationZoneChanceOneIn = 3;
+// As with the forests, the spread dies out on its own; the cap only bounds a broken
+// random source that says yes to everything.
+constexpr int kMaxRadiationSpreadBranches = 65536;
+constexpr int kRadiationMarkerOverRow = 11;
+
+int RadiationAreaCount(int option, int mapSize)
+{
+    if (option < 0 || option > 2) return kRadiationAreasOtherOption;
+    const int size = (mapSize >= 0 && mapSize <= 2) ? mapSize : 1;
+    return kRadiationAreas[option][size];
+}
+
+}  // namespace
+
+// --- Cars ---
+
+std::vector<HexPoint> MapGenerator::GetRandomRoadPoint() const
+{
+    std::vector<HexPoint> points;
+    points.reserve(listOfRoads.size());
+    for (const WalkableCell* cell : listOfRoads) points.push_back(cell->myPoint);
+    return points;
+}
+
+std::vector<HexPoint> MapGenerator::GetListOfEndRoadPoints() const
+{
+    std::vector<HexPoint> points;
+    points.reserve(listOfRoadsEnds.size());
+    for (const WalkableCell* cell : listOfRoadsEnds) points.push_back(cell->myPoint);
+    return points;
+}
+
+HexPoint MapGenerator::DrawRoadPoint()
+{
+    // One draw of a list index: a random element of GetRandomRoadPoint() without building
+    // the list each time.
+    return listOfRoads[static_cast<std::size_t>(RandomIndex(random, listOfRoads.size()))]->myPoint;
+}
+
+void MapGenerator::PlaceCarAt(HexPoint point, int model)
+{
+    const WalkableCell* cell = CellAt(point);
+    if (!cell) return;
+    CarObject& car = AddCar();
+    car.carSprite.transform.position = cell->position;
+    car.myPoint = point;
+    car.numberInGrid = cell->numberInGrid;
+    car.SetCarNumber(model, true);
+    car.SetSortingOrder(cell->myLayerOrder + kCarOrderOverRow);
+}
+
+void MapGenerator::GenerateUsableCar(int numberOfCarsToGenerate)
+{
+    if (listOfRoads.empty()) {
+        LogError("MapGenerator::GenerateUsableCar: there is no road to put cars on");
+        return;
+    }
+    const std::vector<HexPoint> ends = GetListOfEndRoadPoints();
+    auto isFree = [&](HexPoint p) {
+        const WalkableCell* cell = CellAt(p);
+        return cell && !HasAnyLocation(p) && !cell->IsForest() && !HasAnyCarPlace(p) &&
+               std::find(ends.begin(), ends.end(), p) == ends.end();
+    };
+    HexPoint p = DrawRoadPoint();
+    for (int car = 0; car < numberOfCarsToGenerate; ++car) {
+        for (int test = 0; test < kCarTestsPerCar; ++test) {
+            if (isFree(p)) {
+                PlaceCarAt(p, random.Range(0, kRegularCarModels));
+                break;
+            }
+            // The draw after the last failed test is not tested: that car is left out.
+            p = DrawRoadPoint();
+        }
+        p = DrawRoadPoint();
+    }
+    // The armoured vehicles take their cells untested (they push parked cars aside).
+    PlaceCarAt(p, kArmouredPersonnelCarrier);
+    PlaceCarAt(DrawRoadPoint(), kTank);
+}
+
+// --- Radiation areas ---
+
+void MapGenerator::SetRadiationZonePoint(HexPoint radPoint)
+{
+    WalkableCell* cell = CellAt(radPoint);
+    if (!cell) {
+        LogError("MapGenerator::SetRadiationZonePoint: " + ToString(radPoint) + " is off the map");
+        return;
+    }
+    RadiationObject* marker = nullptr;
+    for (auto& pooled : RadiatedAreaEffectsList)
+        if (!pooled->isActive) {
+            marker = pooled.get();
+            break;
+        }
+    if (!marker) marker = &AddRadiationEffect();
+    marker->isActive = true;
+    marker->myPoint = radPoint;
+    marker->numberInGrid = cell->numberInGrid;
+    marker->marker.sprite = radiationAreaSprite;
+    marker->marker.layer = SortingLayer::objects;
+    marker->marker.order = cell->myLayerOrder + kRadiationMarkerOverRow;
+    marker->marker.transform.position = cell->position;
+    marker->marker.visible = true;
+    cell->HasRadiationArea = true;
+}
+
+void MapGenerator::GenerateRadiationAreas()
+{
+    if (possiblePointsToSpawnCity.empty()) {
+        LogError("MapGenerator::GenerateRadiationAreas: no site ring to seed radiation on");
+        return;
+    }
+    const int count = RadiationAreaCount(manager ? manager->radiationAreas : 1, manager ? manager->mapSize : 1);
+    for (int i = 0; i < count; ++i) {
+        const int entry = RandomIndex(random, possiblePointsToSpawnCity.size());
+        const WalkableCell* cell = CellNumber(possiblePointsToSpawnCity[static_cast<std::size_t>(entry)]);
+        if (!cell) continue;
+        SetRadiationZonePoint(cell->myPoint);   // a zone drawn twice gets a second marker
+        ExpandRadiationArea(cell->myPoint, kRadiationRamifications, false);
+    }
+}
+
+void MapGenerator::ExpandRadiationArea(HexPoint expandFromThisPoint, int numberOfRamifications, bool)
+{
+    // Depth first on an explicit stack, drawing exactly as the recursive rule: for each
+    // in-grid neighbour, 1 in 4 to visit; a visited neighbour becomes a zone with 1 in 3
+    // (never a second marker) and spreads on with this branch's current count, which then
+    // drops by 1. A count of 0 still rolls its remaining neighbours, whose spreads stop
+    // at once.
+    if (!grid || numberOfRamifications <= 0 || !grid->Contains(expandFromThisPoint)) return;
+    struct Branch {
+        HexPoint point;
+        int ramifications;
+        std::size_t nextNeighbour;
+    };
+    std::vector<Branch> stack;
+    stack.push_back({expandFromThisPoint, numberOfRamifications, 0});
+    int branchesStarted = 1;
+    while (!stack.empty()) {
+        const std::span<const HexPoint> neighbours = grid->Neighbours(stack.back().point);
+        if (stack.back().nextNeighbour >= neighbours.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const HexPoint next = neighbours[stack.back().nextNeighbour++];
+        if (random.Range(0, kRadiationVisitChanceOneIn) != 0) continue;
+        if (random.Range(0, kRadiationZoneChanceOneIn) == 0) {
+            const WalkableCell* cell = CellAt(next);
+            if (cell && !cell->HasRadiationArea) SetRadiationZonePoint(next);
+        }
+        const int childRamifications = stack.back().ramifications--;
+        if (childRamifications <= 0) continue;
+        if (++branchesStarted > kMaxRadiationSpreadBranches) {
+            LogWarning("MapGenerator::ExpandRadiationArea: spread stopped at its branch cap");
+            return;
+        }
+        stack.push_back({next, childRamifications, 0});
+    }
+}

@@ -181,7 +181,9 @@ void WalkableCell::IncreaseWoodCuttingHere(int valueToIncrease)
 
 void WalkableCell::SetSightTint(Color tint)
 {
-    for (Sprite* s : {&groundSprite, &groundDeformation, &groundVegetation, &trees[0], &trees[1], &road})
+    // The road's child and its crack darken with it, or they would glow on a dark road.
+    for (Sprite* s : {&groundSprite, &groundDeformation, &groundVegetation, &trees[0], &trees[1], &road, &roadTop,
+                      &roadCrack})
         TintKeepingAlpha(*s, tint);
 }
 

@@ -380,12 +380,12 @@ TEST(CellHover, EnteringRepairsAStaleOccupationAndShowsRevealedSitesOnly)
     EXPECT_FALSE(cell.IsOcupied);
     EXPECT_EQ(world.generator.currentSelectedCell, &cell);
     cell.OnPointerOver();
-    EXPECT_FALSE(town.infoBarShown);   // still under fog
+    EXPECT_FALSE(town.IsLocationUIinformationShown());   // still under fog
     cell.fogHex.OnDisable();
     cell.OnPointerOver();
-    EXPECT_TRUE(town.infoBarShown);
+    EXPECT_TRUE(town.IsLocationUIinformationShown());
     cell.OnPointerExit();
-    EXPECT_FALSE(town.infoBarShown);
+    EXPECT_FALSE(town.IsLocationUIinformationShown());
 
     world.AddPlayer({1, 1});
     WalkableCell& taken = world.Cell({1, 1});
