@@ -343,20 +343,10 @@ public:
     // Removes the items at these positions (from 0); others and repeats are ignored.
     void RemoveItemsWithId(const std::vector<int>& positions);
 
-    // === Gathering (groups/CharacterObject_Gathering.cpp) ===============================
+    // === Gathering started by the buttons (groups/CharacterObject_Gathering.cpp) =======
     // Bodies come with the gathering work.
     void SetSearchingForLoot();
     void SetCollectingWood();
-
-    // One turn of chopping, of a loot search in `location`, of each rocket-part search
-    // (groups/CharacterObject_Gathering.cpp).
-    void CollectWoodAccordingToNumberOfCharacters();
-    void SetSearchingForLoot(Location& location);
-    void IncrementSearchingComputerStabilizer();
-    void IncrementSearchingIgnitionCodes();
-    void IncrementSearchingPropellant();
-    void IncrementSearchingGuidanceBoard();
-    void IncrementSearchingLifeSupport();
 
     // --- Needs of the turn (turn/CharacterObject_Needs.cpp) ---
     // Radiation `radiationToGive` for every living member, less each member's protection
@@ -390,6 +380,16 @@ public:
     // Finds a path to `target` and starts the walk.
     void MoveTo(HexPoint target);
 
+    // --- Gathering (groups/CharacterObject_Gathering.cpp) ---
+    // One turn of chopping, of a loot search in `location`, of each rocket-part search.
+    void CollectWoodAccordingToNumberOfCharacters();
+    void SetSearchingForLoot(Location& location);
+    void IncrementSearchingComputerStabilizer();
+    void IncrementSearchingIgnitionCodes();
+    void IncrementSearchingPropellant();
+    void IncrementSearchingGuidanceBoard();
+    void IncrementSearchingLifeSupport();
+
     // --- Damage (turn/CharacterObject_Damage.cpp) ---
     // Fire on the group's cell: every member takes its burn.
     void SetPlayerHitByFire();
@@ -416,6 +416,7 @@ private:
     // Shows pooled effect `effectNumber` on the group's hex, raised by `raiseUnits`, its
     // sorting order set when given.
     void ShowEffectOnMyHex(int effectNumber, float raiseUnits, std::optional<int> sortingOrder);
+
     // The low-health or the death reports after a need changed `member`'s health; a death
     // also moves its equipment into the inventory (turn/CharacterObject_Needs.cpp).
     void ReportHealthAfterNeed(CharacterStats& member, int typeOfDeath);

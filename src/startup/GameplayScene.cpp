@@ -253,7 +253,8 @@ void GameplayScene::Draw(DrawContext& draw)
     // The darkness of the day-and-night cycle over the whole map.
     const Color night = generator.NightSpriteGame.transform.color;
     if (generator.NightSpriteGame.visible && night.a > 0) r.FillScreen(night);
-    // Site names on their hover bars, over the map (and its night) and under the interface.
+    // Site names on their hover bars and the groups' labels, over the map (and its night)
+    // and under the interface.
     worldTexts.clear();
     AddMapTexts(generator, worldTexts);
     DrawWorldTexts(r, camera, worldTexts);

@@ -564,9 +564,6 @@ public:
     bool HasAnySupply(HexPoint thisPoint) const;
 
 private:
-    // Spawn steps (turn/MapGenerator_Spawns.cpp): a mutant group of `code` from the pool,
-    // placed on (and occupying) the cell at `start`; the caller then draws its goal.
-    CharacterObject& PlaceSpawnedMutant(int code, HexPoint start);
     // The last frame of a turn (turn/MapGenerator_NextTurn.cpp): the open parts of the
     // camp panel, and the selected group's sheet, inventory and display. Need `manager`.
     void RefreshCampPanels();
@@ -577,6 +574,9 @@ private:
     void DoCommTowerEvent(Location& camp);
     // The production of `group`: intelligence plus 5 for each member with `bonusPerk`.
     static int ProductionOf(const CharacterObject& group, int bonusPerk);
+    // Spawn steps (turn/MapGenerator_Spawns.cpp): a mutant group of `code` from the pool,
+    // placed on (and occupying) the cell at `start`; the caller then draws its goal.
+    CharacterObject& PlaceSpawnedMutant(int code, HexPoint start);
 
     // Sight pass steps (world/MapGenerator_Sight.cpp).
     Routine LineOfSightCoroutine();
