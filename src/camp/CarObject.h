@@ -10,6 +10,7 @@
 #include "platform/HexPoint.h"
 #include "platform/Sprite.h"
 
+class CharacterObject;
 class MapGenerator;
 
 // The fixed values of a car model (carID 0-8; 7 and 8 are the armoured vehicles).
@@ -79,4 +80,12 @@ public:
     void ResetActionPoints();
     // Damage: dmgToDo, less 3 for model 7 and 5 for model 8, at least 1; then RefreshCar.
     void GetHit(int dmgToDo);
+
+    // --- Driving and pushing (camp/CarObject_Driving.cpp) ---
+    // The driven car steps onto `movePoint` and pays for it (a pilot may make it fuel only).
+    void MoveCarTo(HexPoint movePoint, int numberOfProfessionalPilots);
+    // A pushed car slides to `movePoint`.
+    void MoveCarToByPush(HexPoint movePoint);
+    // A parked car shoved aside by an armoured car coming in direction code `directionComing`.
+    void GetPushBack(int directionComing, CharacterObject& characterAttacking);
 };

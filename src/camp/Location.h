@@ -322,6 +322,11 @@ public:
     void SetElectricFenceKills(int value) { electricFenceKills = value; }
     int GetElectricFenceKills() const { return electricFenceKills; }
 
+
+    // --- Raids (camp/Location_Raids.cpp) ---
+    // Hides the raid marks when any is shown (a group entering the camp or the launch site).
+    void CheckIfItWasRaided();
+
 private:
     // Sets the kind, shows the tile with `sprite`, hides the camp drawing, names it.
     void SetSiteKind(LocationKind kind, SpriteId sprite);

@@ -19,6 +19,7 @@
 
 #include "platform/Animation.h"
 #include "platform/HexPoint.h"
+#include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/Sprite.h"
 #include "platform/Transform.h"
@@ -30,9 +31,11 @@
 #include <optional>
 #include <vector>
 
+class CarObject;
 class GameManager;
 class Location;
 class MapGenerator;
+class WalkableCell;
 
 class CharacterObject {
 public:
@@ -343,10 +346,133 @@ public:
     // Removes the items at these positions (from 0); others and repeats are ignored.
     void RemoveItemsWithId(const std::vector<int>& positions);
 
-    // === Gathering started by the buttons (groups/CharacterObject_Gathering.cpp) =======
-    // Bodies come with the gathering work.
-    void SetSearchingForLoot();
+
+    // --- Movement (groups/CharacterObject_Movement.cpp) ---
+    // Finds an A* path from myPoint to `goal` (in a car over the car's cells and costs, on
+    // foot over free cells at 1 a step) and starts the walk. Returns 1 when a walk started,
+    // 0 when not: no path, or on foot no action points or an action running.
+    int MoveTo(HexPoint goal);
+    // The walk's path from myPoint to `goal` into `path` (both ends included); false, and
+    // `path` empty, when there is none.
+    bool FindPathTo(HexPoint goal, std::vector<HexPoint>& path) const;
+    // The walking routine ("MoveCharacter"): one hop per point, paid per step; started only
+    // by MoveTo. canAction is false from its start until one frame after its last point.
+    Routine MoveCharacter(std::vector<HexPoint> path);
+    // The figure after a change of cell: base transparency, shown or hidden in a camp, the
+    // camp's store and raid marks. Also after a camp, farm or road is made under the group
+    // and after a split or join.
+    void UpdateCharacterAfterMove();
+    // No standing destination; the destination marker is hidden.
+    void RemovePositionToGo();
+    // True when the cell at `from` lies right of (or level with) the cell at `to`: the
+    // mover faces left.
+    bool IsMoveLeftOrRight(HexPoint from, HexPoint to) const;
+    // Direction code of a step to a neighbour: 0 NE (0, 1), 1 E (1, 0), 2 SE (1, -1),
+    // 3 SW (0, -1), 4 W (-1, 0), 5 NW (-1, 1); 0 for any cell that is no neighbour.
+    static int GetDirectionOfTheMovementBetweenTwoPoins(HexPoint from, HexPoint to);
+    // The hop's control points: the point above `vector2` (First) or above `vector1`
+    // (Second), raised by the distance between the two over `divisionFactor`.
+    static Vec2 GetFirstBezierPoint(Vec2 vector1, Vec2 vector2, int divisionFactor);
+    static Vec2 GetSecondBezierPoint(Vec2 vector1, Vec2 vector2, int divisionFactor);
+    // Start the mutant step ("SetMoveZombieGroup") and the nightwalker jump
+    // ("JumpNearTargetPoint") toward the target.
+    void MoveZombieGroup(HexPoint target);
+    void JumpNearTheTargetCharacter(HexPoint target);
+    // The mutant routines' waits: true once the figure is no longer being tweened.
+    bool HasZombieHopEnded() const;
+    bool HasZombieJumpEnded() const;
+    // Where the figure stands on the cell of `point` (the cell plus characterVecCompensator).
+    Vec2 FigurePositionOn(HexPoint point) const;
+    // The car this group drives, or null (on foot, or an index out of the car list).
+    CarObject* DrivenCar() const;
+    // Steps of the walk: can the step onto `point` be paid (`car`: the driven car, null
+    // on foot); what waits on the cell reached; picking up the crate there.
+    bool StepIsPossible(HexPoint point, const CarObject* car) const;
+    void ArriveOn(HexPoint point, HexPoint cellJustLeft);
+    void PickUpCrate(WalkableCell& cell);
+
+    static constexpr float kHopSeconds = 0.22f;
+    static constexpr float kStepWaitSeconds = 0.23f;
+    static constexpr int kHopDivisionFactor = 8;
+    static constexpr float kBaseAlphaOverSite = 0.25f;   // base faded over a location or a parked car
+
+    // True while SurvivorChar is turned to face left (its root mirrored).
+    bool IsFacingLeft() const;
+
+    // --- Gathering (groups/CharacterObject_Gathering.cpp) ---
+    // Starts chopping: icon shown, 1 action point (the chop button checked the group can).
     void SetCollectingWood();
+    // The same without the action point (a loaded game).
+    void SetCollectWoodFromLoad();
+    // One turn of chopping: 1 wood per member who is no dog (3 with perk 6) while there is
+    // room; the console reports the count; the cell records it and a used-up forest ends it.
+    void CollectWoodAccordingToNumberOfCharacters();
+    // Starts a loot search (no cost).
+    void SetSearchingForLoot();
+    // One turn of searching `location`: a find by its kind, or a chance at a new survivor.
+    void SetSearchingForLoot(Location& location);
+    // Start a rocket-part search (the part's button has started the shared countdown).
+    void SetSearchingComputerStabilizer();
+    void SetSearchingIgnitionCodes();
+    void SetSearchingPropellant();
+    void SetSearchingGuidanceBoard();
+    void SetSearchingLifeSupport();
+    // One turn of that part search: the shared countdown falls; at 0 the part is found. A
+    // part already found stops the search and gives nothing.
+    void IncrementSearchingComputerStabilizer();
+    void IncrementSearchingIgnitionCodes();
+    void IncrementSearchingPropellant();
+    void IncrementSearchingGuidanceBoard();
+    void IncrementSearchingLifeSupport();
+    // Every search stops (chopping does not); icon hidden.
+    void StopSearchForLoot();
+    // The find of each site kind added to the inventory.
+    void GiveCityLoot();
+    void GiveGasStationLoot();
+    void GiveTownLoot();
+    void GiveResearchStationLoot();
+    void GiveMilitaryBaseLoot();
+    void GiveNuclearPlantLoot();
+    void GivePrisonLoot();
+    void GiveAirportLoot();
+    void GiveIndustrialComplexLoot();
+    // A crate's contents added, whatever the carrying limit.
+    void GiveCrateSupplyCivilian();
+    void GiveCrateSupplyMilitary();
+
+    static constexpr int kWoodItemId = 11;
+    static constexpr int kBaseLootingOdds = 10;
+    static constexpr int kXRaysEyesLootingOdds = 15;
+
+    // --- Damage rules (turn/CharacterObject_Damage.cpp) ---
+    // Fire on the group's cell: 1 damage to every member, then the after-action check.
+    void SetPlayerHitByFire();
+    // True when the inventory holds ammunition (item 100), whatever its rounds.
+    bool HasAtLeastOneAmmo() const;
+
+    // --- Survivor attacks, throws and traps (turn/CharacterObject_Attacks.cpp) ---
+    void AttackNearCharacterGroupZombie(HexPoint thisPoint);
+    void AttackRangedCharacterGroupZombie(HexPoint thisPoint);
+    void DriveByShootingAtZombie(HexPoint thisPoint);
+    void AttackPointWithThrowable(HexPoint thisPoint);
+    void SetJerryCanFireHere(HexPoint thisPoint);
+    void SetBobbyTrapHere(HexPoint thisPoint);
+    void SetProximityMineHere(HexPoint thisPoint);
+
+    // --- Ramming (turn/CharacterObject_Ramming.cpp) ---
+    // This mutant group is rammed by `characterAttacking`'s car coming in direction code
+    // `directionComming`.
+    void AttackedByCar(int directionComming, CharacterObject& characterAttacking);
+
+    // --- Mutant steps and jumps (turn/CharacterObject_MutantMoves.cpp) ---
+    Routine SetMoveZombieGroup(HexPoint target);
+    Routine JumpNearTargetPoint(HexPoint target);
+
+    // --- Hit numbers (turn/CharacterObject_HitNumber.cpp) ---
+    // Floats `hitValue` (any value, 0 included) over the group for 2 s, in dark red.
+    void SetHitNumber(int hitValue);
+    static constexpr Color kHitNumberColor{0.74f, 0.0f, 0.08f, 1.0f};
+    static constexpr int kHitNumberFontSize = 25;
 
     // --- Needs of the turn (turn/CharacterObject_Needs.cpp) ---
     // Radiation `radiationToGive` for every living member, less each member's protection
@@ -375,24 +501,6 @@ public:
     // this group still has members, no name is being typed and the next-turn button shows.
     Routine SetNextTurnByAutoTUrn();
     static constexpr float kAutoTurnDelaySeconds = 0.15f;
-
-    // --- Movement (groups/CharacterObject_Movement.cpp) ---
-    // Finds a path to `target` and starts the walk.
-    void MoveTo(HexPoint target);
-
-    // --- Gathering (groups/CharacterObject_Gathering.cpp) ---
-    // One turn of chopping, of a loot search in `location`, of each rocket-part search.
-    void CollectWoodAccordingToNumberOfCharacters();
-    void SetSearchingForLoot(Location& location);
-    void IncrementSearchingComputerStabilizer();
-    void IncrementSearchingIgnitionCodes();
-    void IncrementSearchingPropellant();
-    void IncrementSearchingGuidanceBoard();
-    void IncrementSearchingLifeSupport();
-
-    // --- Damage (turn/CharacterObject_Damage.cpp) ---
-    // Fire on the group's cell: every member takes its burn.
-    void SetPlayerHitByFire();
 
     // === Card hit flash (interface/CharacterObject_CardFlash.cpp) =======================
     // The red flash of card `indexOfCharacterInTheList` of the group display, for combat

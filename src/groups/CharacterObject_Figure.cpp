@@ -92,9 +92,10 @@ constexpr int kFirstFemaleId = 20;
 
 // --- Labels ---
 
-// Over the head, in world units from the group's point.
-constexpr Vec2 kLabelPosition{4.0f, 76.0f};
-constexpr Vec2 kLabelIconOffset{-14.0f, 0.0f};
+// Over the head, in world units from the group's point; the action-point icon sits left
+// of its number.
+constexpr Vec2 kLabelPosition{2.0f, 64.0f};
+constexpr Vec2 kLabelIconOffset{-9.0f, 0.0f};
 constexpr float kLabelFontSize = 20.0f;
 constexpr Color kActionPointsColor{1.0f, 0.95f, 0.75f, 1.0f};
 constexpr Color kHealthColor{1.0f, 0.55f, 0.5f, 1.0f};

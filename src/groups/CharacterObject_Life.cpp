@@ -18,6 +18,7 @@
 #include "platform/Random.h"
 #include "platform/RoutineRunner.h"
 #include "startup/GameManager.h"
+#include "turn/EffectObject.h"
 #include "world/MapGenerator.h"
 #include "world/WalkableCell.h"
 
@@ -270,8 +271,9 @@ void CharacterObject::CheckAfterAction()
         if (IsMutantFat()) {
             ShowEffectOnMyHex(kBurstEffect, kBurstRaise, std::nullopt);
             if (manager) manager->PlayGameSound(GameSound::fatMutantExplosionSound);
-            // The burst leaves a radiation zone on a cell that has none (wired with the
-            // radiation areas: SetRadiationZonePoint(myPoint) when !HasRadiationArea).
+            // The burst leaves a radiation zone, one per cell.
+            const WalkableCell* cell = generator.CellAt(myPoint);
+            if (cell && !cell->HasRadiationArea) generator.SetRadiationZonePoint(myPoint);
             generator.SetGiveRadiationFromExplosionToNearbyPlayer(myPoint);
         } else if (IsMutantSuperBrute()) {
             if (manager) manager->PlayGameSound(GameSound::superMutantBruteDeathSound);
@@ -382,9 +384,10 @@ void CharacterObject::StartRoutine(Routine routine, const char* name)
     generator.routines.Start(std::move(routine), this, name);
 }
 
-void CharacterObject::ShowEffectOnMyHex(int, float, std::optional<int>)
+void CharacterObject::ShowEffectOnMyHex(int effectNumber, float raiseUnits, std::optional<int> sortingOrder)
 {
-    // Filled by the effects work: take MapGenerator::ReturnOrCreateEffect(myPoint,
-    // effectNumber), raise it by raiseUnits, give it the sorting order when there is one,
-    // and activate it.
+    EffectObject& effect = generator.ReturnOrCreateEffect(myPoint, effectNumber);
+    effect.transform.position.y += raiseUnits;
+    if (sortingOrder) effect.picture.order = *sortingOrder;
+    effect.SetActive(true);
 }

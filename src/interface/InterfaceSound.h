@@ -12,4 +12,7 @@ enum class InterfaceSound : int {
     gotMutationSound,
     itemFoundSound,          // a harvest or a find lands in a group's inventory
     chopWoodSound,
+    outOfAmmoSound,
+    moveSounds,              // one of the footstep sounds, picked by the scene
+    fireHitSound,
 };

@@ -154,6 +154,24 @@ public:
 
     static constexpr float kPanelOpenSeconds = 0.2f;
 
+    // --- Walks, gathering and the dispatcher (groups/) ---
+    bool hasAutoStoreResources = false;  // a group entering the camp stores its resources
+    // Countdowns of the rocket-part searches, shared by every group; 0 means not running
+    // (the found flags are with the story state).
+    int turnsUntilFindComputerStabilizer = 0;
+    int turnsUntilFindIgnitionCodes = 0;
+    int turnsUntilFindPropellant = 0;
+    int turnsUntilFindRocketGuidanceBoard = 0;
+    int turnsUntilFindRocketLifeSupport = 0;
+
+    // --- Split and join panel (interface/GameManager_SplitJoin.cpp) ---
+    // Opens the split/join panel for the player group on the hex and leaves every mode.
+    void OpenSplitJoinGroupPanel(HexPoint pointClicked);
+
+    // --- Camp storage (camp/GameManager_Storage.cpp) ---
+    // Moves the group's resources into the store of the site under it.
+    void StoreCharacterGroupResourcesOnStorage(CharacterObject& characterGroup);
+
     // --- Art the map's sites read (camp/Location_Farm.cpp) ---
     std::vector<SpriteId> consumablesSprites;   // food and medicine icons; a ripe farm shows entry 3-6
 

@@ -28,6 +28,8 @@
 #include "platform/Renderer.h"
 #include "platform/SpriteAtlas.h"
 #include "platform/TagRegistry.h"
+#include "platform/EffectArt.h"
+#include "turn/EffectLooks.h"
 #include "platform/WorldText.h"
 #include "world/MapDrawing.h"
 #include "world/SiteArt.h"
@@ -85,12 +87,13 @@ float GameplayScene::Load(FrameContext& ctx)
 {
     art = CellArt::RegisterAll(ctx.atlas);
     CellArt::WireInto(generator, art);
+    generator.hitValuePrefab.layer = SortingLayer::overlay;
     SiteArt::RegisterAll(ctx.atlas);
     SiteArt::WireInto(generator, ctx.atlas);
     HudArt::WireInto(manager, ctx.atlas);
     manager.hexSelection.sprite = art.hexSelection;
     manager.targetMouse.sprite = art.targetMark;
-    manager.hexPointToGo.sprite = art.hexSelection;
+    WireEffectLooks(generator, manager, EffectArt::RegisterAll(ctx.atlas));
     manager.hexPointToGo.layer = SortingLayer::overlay;
     manager.hexPointToGo.visible = false;
     manager.hexPointToGo.transform.color = Color{0.45f, 0.85f, 1.0f, 0.9f};
@@ -107,6 +110,7 @@ void GameplayScene::Start(FrameContext& ctx)
     camera.SetOrthographicSize(kStartOrthographicSize);
     camera.SetViewport(ctx.display.ScreenWidth(), ctx.display.ScreenHeight());
     tags = &ctx.tags;
+    generator.frameClock = &ctx.clock;
     tags->Register("manager", &manager);
     tags->Register("generator", &generator);
     tags->Register("MainCamera", &camera);
@@ -150,6 +154,7 @@ void GameplayScene::Update(FrameContext& ctx)
     UpdatePointer(ctx);
     tweens.Tick(ctx.clock);
     routines.Tick(ctx.clock);
+    generator.UpdateEffects(ctx.clock.DeltaTime());
     manager.UpdateGroupHud();
     if (pauseStandIn) pauseStandIn->SetActive(manager.PauseAndSettingsPanel.shown);
     generator.StepGroupAnimations(ctx.clock.DeltaGameMicros());
@@ -245,6 +250,9 @@ void GameplayScene::Draw(DrawContext& draw)
     drawList.Begin(draw.atlas, camera);
     AddMapSprites(generator, drawList);
     drawList.Add(figures);
+    effectSprites.clear();
+    generator.AppendEffectSprites(effectSprites);
+    drawList.Add(effectSprites);
     drawList.Add(manager.hexSelection);
     drawList.Add(manager.hexPointToGo);
     drawList.Add(manager.targetMouse);
@@ -258,8 +266,10 @@ void GameplayScene::Draw(DrawContext& draw)
     worldTexts.clear();
     AddMapTexts(generator, worldTexts);
     DrawWorldTexts(r, camera, worldTexts);
+    // The groups' labels and the hit numbers rising over them.
     labelPointers.clear();
     for (const WorldText& text : labelTexts) labelPointers.push_back(&text);
+    generator.AppendHitNumbers(labelPointers);
     DrawWorldTexts(r, camera, labelPointers);
 
     const float w = static_cast<float>(r.Width());

@@ -93,6 +93,7 @@ private:
     MapGenerator generator;
 
     CellArtSprites art;
+    std::vector<Sprite> effectSprites;   // rebuilt each frame from the active effects
     Camera camera;
     Transform cameraTarget;
     CameraRTS rts;
@@ -103,7 +104,7 @@ private:
     std::vector<Sprite> figures;      // rebuilt each frame from the shown groups
     std::vector<const WorldText*> worldTexts;   // rebuilt each frame: the shown site names
     std::vector<WorldText> labelTexts;   // the groups' labels, rebuilt each frame
-    std::vector<const WorldText*> labelPointers;
+    std::vector<const WorldText*> labelPointers;   // the labels and the hit numbers
     WalkableCell* hoveredCell = nullptr;
     bool pointerMoved = false;
     TagRegistry* tags = nullptr;

@@ -6,6 +6,7 @@
 #include "camp/CarObject.h"
 #include "camp/Location.h"
 #include "groups/CharacterObject.h"
+#include "interface/TextOnCharacterScript.h"
 #include "platform/RoutineRunner.h"
 #include "world/RadiationObject.h"
 #include "world/SuppliesScript.h"

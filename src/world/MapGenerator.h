@@ -20,9 +20,13 @@
 #include "platform/HexGrid.h"
 #include "platform/HexLayout.h"
 #include "platform/HexPoint.h"
+#include "platform/Clock.h"
 #include "platform/Math.h"
+#include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/Sprite.h"
+#include "platform/WorldText.h"
+#include "turn/EffectKinds.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +43,7 @@ struct RadiationObject;
 class RandomSource;
 class RoutineRunner;
 class SuppliesScript;
+class TextOnCharacterScript;
 class TweenService;
 class WalkableCell;
 
@@ -379,18 +384,130 @@ public:
     static constexpr float kNoiseRingSeconds = 0.15f;
 
     // === Hex dispatcher (groups/MapGenerator_Dispatcher.cpp) =============================
-    // Handles a released click on the hex.
+    // Handles a released click on the hex: the first matching step of the targeting modes,
+    // selection, move and attack acts (see the source's call map).
     void DoPlayerActions(HexPoint thisPoint);
-    // True when a group is selected and it is a player group.
-    bool HasSelectedPlayerCharacterGroup() const;
-    // Hides every group's selection ring, clears the selection and hides the group display.
-    void DeselectAnyCharacterGroup();
-    // Mode markers: each marks the hexes a mode may tap and records them as tappable.
+    // The group pushes the first car on its own hex to `moveCarTo` for 1 action point; no
+    // car there, or a group that is not the selected player group: nothing, no cost.
+    void PushCarTo(CharacterObject& thisCharacter, HexPoint moveCarTo);
+    // The markers of the five targeting modes around the selected player group: each marks
+    // its hexes (pooled effect 0) and lists them in possiblePointsToUse. No selected player
+    // group: nothing is marked.
     void SetPossibleSplitJoinHexLocations();
+    void SetPossibleCarPushPoints();
+    void SetPossibleTargetsForDriveByShooting();
     void SetPossibleThrowItemPoints();
     void SetPossiblePlaceItemPoints();
-    // Hides every marker and forgets the tappable hexes.
+    // Hides every marker and empties possiblePointsToUse (any mode left).
     void DisablePossibleSplitJoinHexLocations();
+    // Nothing to hide: moves show no reachable-hex marks.
+    void HideAllAvailableMovePoints();
+    // True when a group is selected and it is a player group.
+    bool HasSelectedPlayerCharacterGroup() const;
+    // Hides the selected group's ring; the selection itself stays.
+    void DeselectPreviousSelectedCharacter();
+    // Hides every group's ring, clears the selection and hides the group panels.
+    void DeselectAnyCharacterGroup();
+
+    // The marker pictures: 0 for the split/join and car-push hexes, 1 for the aimed modes.
+    std::vector<SpriteId> possiblePointsSprites;
+    static constexpr Color kSplitJoinMarkColor{0.7265931f, 0.9811321f, 0.8174325f, 1.0f};
+    static constexpr Color kCarPushMarkColor{0.4211463f, 0.9072559f, 0.9811321f, 1.0f};
+    static constexpr Color kTargetMarkColor{1.0f, 0.1650943f, 0.1740989f, 1.0f};
+    static constexpr float kMarkRaise = 20.0f;       // markers float this far over their cell
+    static constexpr int kMarkOverRow = 5;           // ... and sort this far over its row
+    static constexpr int kDriveByRange = 2;
+    static constexpr int kThrowRange = 2;
+    static constexpr int kPlaceRange = 1;
+
+    // === Gathering art (groups/CharacterObject_Gathering.cpp) ====================
+    // The action icon over a gathering group: 0 chopping, 1 any search.
+    std::vector<SpriteId> CharacterActionSprites;
+
+    // === Pooled effects and hit numbers (turn/MapGenerator_Effects.cpp) ==================
+    // One template and one pool per effect kind 0-22 (turn/EffectKinds.h). Pools start
+    // empty, grow by one object when every object of the kind is busy and never shrink;
+    // the lowest-index idle object is handed out first. The scene gives the templates
+    // their looks (WireEffectLooks, turn/EffectLooks.h); until then they draw nothing but
+    // keep their lifetimes.
+    using EffectList = std::vector<std::unique_ptr<EffectObject>>;
+    EffectTemplate possibleCellsForActionPrefab = DefaultEffectLook(0);
+    EffectTemplate unnarmedHitEffectPrefab = DefaultEffectLook(1);
+    EffectTemplate MeleeHitEffectPrefab = DefaultEffectLook(2);
+    EffectTemplate GunShotHitEffectPrefab = DefaultEffectLook(3);
+    EffectTemplate MultipleGunShotHitEffectPrefab = DefaultEffectLook(4);
+    EffectTemplate SniperGunShotHitEffectPrefab = DefaultEffectLook(5);
+    EffectTemplate ShotgunShotHitEffectPrefab = DefaultEffectLook(6);
+    EffectTemplate AutoShotgunShotHitEffectPrefab = DefaultEffectLook(7);
+    EffectTemplate GrenadeExplosionEffectPrefab = DefaultEffectLook(8);
+    EffectTemplate MultipleGunShotHitFromMinigunEffectPrefab = DefaultEffectLook(9);
+    EffectTemplate BloodPuddleAfterDeathPrefab = DefaultEffectLook(10);
+    EffectTemplate ConstructionSmokePrefab = DefaultEffectLook(11);
+    EffectTemplate EmergencyEffectPrefab = DefaultEffectLook(12);
+    EffectTemplate radiationPrefab = DefaultEffectLook(13);
+    EffectTemplate thunderboltPrefab = DefaultEffectLook(14);
+    EffectTemplate fatBileOnCharacterEffectPrefab = DefaultEffectLook(15);
+    EffectTemplate fatMutantExplosionDiePrefab = DefaultEffectLook(16);
+    EffectTemplate screamEffectPrefab = DefaultEffectLook(17);
+    EffectTemplate molotovExplosionPrefab = DefaultEffectLook(18);
+    EffectTemplate fireBurningEffectPrefab = DefaultEffectLook(19);
+    EffectTemplate pukeOnGroundPrefab = DefaultEffectLook(20);
+    EffectTemplate suppliesPrefab = DefaultEffectLook(21);
+    EffectTemplate bruteHitPrefab = DefaultEffectLook(22);
+    WorldText hitValuePrefab;             // font, layer and order of the hit numbers
+
+    EffectList possibleCellsForActionList;
+    EffectList unnarmedHitEffectList;
+    EffectList meleeHitEffectList;
+    EffectList gunShotHitEffectList;
+    EffectList MultipleGunShotHitEffectList;
+    EffectList SniperGunShotHitEffectList;
+    EffectList ShotgunShotHitEffectList;
+    EffectList AutoShotgunShotHitEffectList;
+    EffectList GrenadeExplosionEffectList;
+    EffectList MultipleGunShotHitFromMinigunEffectList;
+    EffectList BloodPuddleAfterDeathList;
+    EffectList ConstructionSmokeList;
+    EffectList EmergencyEffectList;
+    // The radiation and crate registries keep their own lists (RadiatedAreaEffectsList,
+    // SuppliesList): these two pools hold the effects drawn over those cells.
+    EffectList radiationEffectList;
+    EffectList thunderboltEffectsList;
+    EffectList fatBileOnCharacterEffectList;
+    EffectList fatMutantExplosionDieList;
+    EffectList screamEffectList;
+    EffectList molotovExplosionList;
+    EffectList fireBurningEffectList;
+    EffectList pukeOnGroundEffectList;
+    EffectList suppliesEffectList;
+    EffectList bruteHitEffectList;
+    std::vector<std::unique_ptr<TextOnCharacterScript>> hitValuesList;
+    // The scene's clock: hit numbers fade by its frame steps. Set by the scene (or a test).
+    const FrameClock* frameClock = nullptr;
+
+    // An idle object of the kind placed on the cell (reuse height), else a new copy there
+    // (creation height, the kind's tilt); not activated: the caller raises and shows it.
+    // A number outside 0-22 gives a harmless stand-in that is never drawn (logged).
+    EffectObject& ReturnOrCreateEffect(HexPoint thisPoint, int effectNumber);
+    // The same, activated.
+    EffectObject& PlayEffect(HexPoint thisPoint, int effectNumber);
+    // True when the kind's pool holds an idle object; false for an unknown number.
+    bool HasAnEffectInactive(int effectNumber) const;
+    // The kind's lowest-index idle object moved onto the cell; null when none or unknown.
+    EffectObject* ReturnEffectInactive(HexPoint thisPoint, int effectNumber);
+    // A new copy of the kind's template on the cell, appended to its pool; null when unknown.
+    EffectObject* InstantiateNewEffect(HexPoint thisPoint, int effectNumber);
+    // The lowest-index idle hit number (not moved), else a new one at the cell.
+    TextOnCharacterScript& ReturnHitValueEffect(HexPoint thisPoint);
+    bool HasAnInactiveHitValue() const;
+    // The template and the pool of a kind; null outside 0-22.
+    EffectTemplate* EffectTemplateOf(int effectNumber);
+    const EffectList* EffectListOf(int effectNumber) const;
+    // One frame of every active effect's look (particles, picture animation).
+    void UpdateEffects(float deltaSeconds);
+    // The sprites of the active effects, and the hit numbers on screen, for drawing.
+    void AppendEffectSprites(std::vector<Sprite>& out) const;
+    void AppendHitNumbers(std::vector<const WorldText*>& out) const;
 
     // === Group figures (groups/MapGenerator_Figures.cpp) =================================
     // Figure art wired by the scene. Survivor bodies are indexed by characterID (0-19 male,
@@ -506,16 +623,13 @@ public:
     int GetTotalProductionForCraftInThisLocation() const;
     int GetTotalProductionForCraftInThisLocation(HexPoint thisPoint) const;
 
-    // === Pooled effects (turn/MapGenerator_Effects.cpp) ==================================
-    // Shows effect `effectNumber` (0-22) on the cell.
-    void PlayEffect(HexPoint thisPoint, int effectNumber);
-
     // === Hazards (turn/MapGenerator_Hazards.cpp) =========================================
     // The fires', puke zones' and booby traps' turn-end steps.
     void RefreshBurningAreas();
     void RefreshPukeZoneAreas();
     void RefreshCells();
-    // True when an active puke zone lies on the point.
+    // True when an active puke effect marks the point and its cell has turns left (the
+    // puke effects are the zones' registry).
     bool HasPukeZoneHere(HexPoint thisPoint) const;
 
     // === Weather (turn/MapGenerator_Weather.cpp) =========================================
@@ -618,4 +732,17 @@ private:
     bool gridShown = false;
     mutable std::vector<HexPoint> lineScratch;    // the line test's buffer (main thread only)
     mutable std::vector<HexPoint> rangeScratch;
+
+    // Dispatcher helpers (groups/MapGenerator_Dispatcher.cpp).
+    void MarkPossiblePoint(HexPoint point, int spriteIndex, Color color);
+    void MarkPointsInRange(int range);
+
+    // Effects (turn/MapGenerator_Effects.cpp).
+    EffectList* MutableEffectListOf(int effectNumber);
+    Vec2 EffectPlace(HexPoint thisPoint, float height) const;
+    // Effects roll their looks here, never on the rules' random source.
+    SeededRandom effectsRandom{kEffectsSeed};
+    static constexpr std::uint64_t kEffectsSeed = 0x5EEDEFFEC7ull;
+    FrameClock stillClock;                         // stands in for a missing frameClock
+    std::unique_ptr<EffectObject> unknownEffect;   // what an unknown effect number gets
 };

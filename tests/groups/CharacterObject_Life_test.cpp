@@ -376,6 +376,23 @@ TEST(AfterActionCheck, MutantKindsDieWithTheirSoundAndFade)
     }
 }
 
+TEST(AfterActionCheck, DyingFatMutantLeavesOneRadiationZoneOnItsCell)
+{
+    GroupWorld world;
+    CharacterObject& fat = world.Mutant(5, {1, 1});
+    fat.listOfCharacters.front().currentHealth = 0;
+    fat.CheckAfterAction();
+    EXPECT_TRUE(world.Cell({1, 1}).HasRadiationArea);
+    ASSERT_EQ(world.generator.RadiatedAreaEffectsList.size(), 1u);
+
+    CharacterObject& second = world.Mutant(6, {1, 0});
+    second.myPoint = {1, 1};   // dies on the same cell, which already is a zone
+    second.listOfCharacters.front().currentHealth = 0;
+    second.CheckAfterAction();
+    EXPECT_EQ(world.generator.RadiatedAreaEffectsList.size(), 1u) << "no second zone";
+    EXPECT_EQ(world.Played(GameSound::fatMutantExplosionSound), 2);
+}
+
 TEST(AfterActionCheck, DyingSpawnerBurstsAndHidesItsSpriteAndCountdown)
 {
     GroupWorld world;

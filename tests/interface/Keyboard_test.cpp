@@ -233,7 +233,8 @@ TEST_F(Keyboard, QSearchesALocationAndChopsAForest)
     Show(searcher);
     Keys({Key::q});
     EXPECT_EQ(ConsoleCount("survivorsSearchingLoot"), 1);
-    searcher.isSearchingLoot = true;
+    EXPECT_TRUE(searcher.isSearchingLoot);
+    EXPECT_EQ(searcher.actionPoints, 2) << "a search is free";
     Keys({Key::q});
     EXPECT_EQ(ConsoleCount("alreadySearchingloot"), 1);
 
@@ -243,12 +244,14 @@ TEST_F(Keyboard, QSearchesALocationAndChopsAForest)
     ASSERT_TRUE(Hud().collectWoodShown);
     Keys({Key::q});
     EXPECT_EQ(Played(InterfaceSound::chopWoodSound), 1);
+    EXPECT_TRUE(lumberjacks.isChoppingWood);
+    EXPECT_EQ(lumberjacks.actionPoints, 1) << "chopping costs an action point";
+    Keys({Key::q});
+    EXPECT_EQ(ConsoleCount("alreadyWoodCollecting"), 1);
+    lumberjacks.isChoppingWood = false;
     lumberjacks.actionPoints = 0;
     Keys({Key::q});
     EXPECT_EQ(ConsoleCount("notEnoughAP"), 1);
-    lumberjacks.isChoppingWood = true;
-    Keys({Key::q});
-    EXPECT_EQ(ConsoleCount("alreadyWoodCollecting"), 1);
     EXPECT_EQ(Played(InterfaceSound::chopWoodSound), 1);
 }
 

@@ -1,0 +1,117 @@
+// The gameplay scene drawn by the SDL backend while the player clicks the first group and
+// then a free hex three cells east: the group is selected, walks there hop by hop paying
+// its action points, and an explosion and a hit number play on the map. The picture of
+// the walk's middle is written to HEXODUS_SHOT_DIR when that is set (to look at it).
+
+#include "frontend/GameScenes.h"
+#include "groups/CharacterObject.h"
+#include "platform/FrameLoop.h"
+#include "platform/HeadlessDisplay.h"
+#include "platform/Input.h"
+#include "platform/SpriteAtlas.h"
+#include "platform/sdl/SdlImageFile.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "startup/GameplayScene.h"
+#include "turn/EffectObject.h"
+#include "world/WalkableCell.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class GameplaySceneWalkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SdlRendererOptions o;
+        o.width = 1280;
+        o.height = 720;
+        o.hidden = true;
+        o.software = true;
+        renderer = SdlRenderer::Create(o);
+        ASSERT_NE(renderer, nullptr);
+        RegisterGameScenes(scenes);
+        ASSERT_TRUE(loop.StartWith("gameplay", input));
+    }
+    void TearDown() override
+    {
+        renderer.reset();
+        SDL_Quit();
+    }
+    GameplayScene& Scene() { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            loop.RunFrame(kMicrosPerSecond / 60, input, *renderer);
+            renderer->Present();
+            input.BeginFrame();
+        }
+    }
+    // A left click on the hex: the pointer moves there, presses and releases.
+    void Click(HexPoint p)
+    {
+        const Vec2 at = Scene().MainCamera().WorldToScreen(Scene().Generator().PositionOf(p));
+        input.OnMouseMove(at + Vec2{2, 0});
+        input.OnMouseMove(at);
+        Frames(1);
+        input.OnMouseButton(MouseButton::left, true, at);
+        Frames(1);
+        input.OnMouseButton(MouseButton::left, false, at);
+        Frames(1);
+    }
+    void SaveShot(const std::string& name)
+    {
+        const char* dir = std::getenv("HEXODUS_SHOT_DIR");
+        if (!dir) return;
+        loop.RunFrame(kMicrosPerSecond / 60, input, *renderer);
+        EXPECT_TRUE(SavePng(renderer->ReadPixels(), std::string(dir) + "/" + name));
+        renderer->Present();
+        input.BeginFrame();
+    }
+
+    std::unique_ptr<SdlRenderer> renderer;
+    SceneManager scenes;
+    SpriteAtlas atlas;
+    HeadlessDisplay display;
+    FrameLoop loop{scenes, atlas, display};
+    InputState input;
+};
+
+}  // namespace
+
+TEST_F(GameplaySceneWalkTest, ClickedGroupWalksToTheClickedHexHopByHop)
+{
+    Frames(2);
+    MapGenerator& g = Scene().Generator();
+    CharacterObject& group = *g.listOfCharacterGroups.front();
+    const HexPoint start = group.myPoint;
+    const HexPoint goal{start.X + 3, start.Y};
+    ASSERT_TRUE(g.IsCellAccessible(goal));
+    group.actionPoints = 5;   // the first group has 2; enough here for the whole walk
+
+    Click(start);
+    EXPECT_EQ(g.selectedCharacterGroup, &group);
+    EXPECT_TRUE(group.characterSelection.visible);
+
+    Click(goal);
+    EXPECT_FALSE(group.canAction) << "the walk runs";
+    Frames(35);   // into the second hop
+    g.PlayEffect(start, static_cast<int>(EffectKind::grenadeExplosion)).transform.position.y += 45.0f;
+    group.SetHitNumber(7);
+    Frames(8);
+    SaveShot("walk_middle.png");
+
+    Frames(120);
+    EXPECT_EQ(group.myPoint, goal);
+    EXPECT_EQ(group.actionPoints, 2);
+    EXPECT_TRUE(group.canAction);
+    EXPECT_FALSE(group.hasPointToGo);
+    EXPECT_TRUE(g.CellAt(goal)->IsOcupied);
+    EXPECT_FALSE(g.CellAt(start)->IsOcupied);
+    SaveShot("walk_end.png");
+}
