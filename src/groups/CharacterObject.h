@@ -1,22 +1,37 @@
 #pragma once
 // A group on the map: a player's survivor group (its survivors and one shared inventory)
-// or a mutant group (one horde record whose health is the horde's strength). Group objects
-// are pooled by MapGenerator: "not in play" is !isCharacterGroupActive, and a pooled
-// object has empty member and inventory lists.
+// or a mutant group (one horde record whose health is the horde's strength; its kind and
+// behaviour come from the mutant code). Group objects are pooled by MapGenerator: "not in
+// play" is !isCharacterGroupActive, and a pooled object has empty member and inventory
+// lists once its retirement has run.
 //
-// This is the part of the group the world map needs: the record's fields, the first
-// player group of a new game and the sight radius. The figure (rig, poses, labels), action
-// points, movement, inventory rules, combat and death are added by the group work; the
-// figure is stood in for by one root transform and a shown flag.
+// The header is a table of contents: each section names the source that defines it.
+//
+// Two stages of leaving play: isCharacterGroupActive drops at once (the pool may hand the
+// object out again from then on), while the figure stays drawn (fading) until the
+// "SetCharacterOut" routine deactivates the object one second later. A reuse within that
+// second bumps lifeGeneration and stops the old life's routines and tweens, so nothing of
+// the previous life acts on the new group.
+//
+// The figure is plain data: sprites with transforms local to their parent part (the rig
+// tree below), drawn by groups/GroupFigureDrawing.h. Rig parts are measured in rig units
+// (a pixel of the rig art); each rig root's scale turns them into world units.
 
+#include "platform/Animation.h"
 #include "platform/HexPoint.h"
+#include "platform/Routine.h"
+#include "platform/Sprite.h"
 #include "platform/Transform.h"
+#include "platform/WorldText.h"
 #include "records/CharacterStats.h"
 #include "records/Item.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class GameManager;
+class Location;
 class MapGenerator;
 
 class CharacterObject {
@@ -39,27 +54,44 @@ public:
         guard = 8,
     };
 
+    // A root of the figure tree that is switched on and off as a whole (a scene object's
+    // active flag); its transform places and scales the parts under it.
+    struct FigureNode {
+        bool active = false;
+        Transform transform;
+    };
+    // A number over the group: a text and, for the action points, an icon beside it.
+    struct GroupLabel {
+        bool active = false;
+        WorldText text;
+        Sprite icon;          // the action-point label only
+    };
+
+    // === Record (groups/CharacterObject.cpp) ============================================
+    // Empty lists, on foot, every figure part hidden and laid out at its rest pose.
     CharacterObject(MapGenerator& generator, GameManager* manager);
+    // Stops the group's routines (they point at this object).
+    ~CharacterObject();
     CharacterObject(const CharacterObject&) = delete;
     CharacterObject& operator=(const CharacterObject&) = delete;
 
     MapGenerator& generator;
-    GameManager* manager = nullptr;
+    GameManager* manager = nullptr;      // null in model tests without a scene controller
 
     HexPoint myPoint;                    // an active group keeps this cell's IsOcupied set
-    HexPoint currentPositionToGo;
-    bool hasPointToGo = false;
+    HexPoint currentPositionToGo;        // goal of the walk; a patrol's centre
+    bool hasPointToGo = false;           // a standing goal the turn walks toward
     HexPoint pointWithSound;             // where the last noise heard came from
     bool hasHeardSound = false;          // a heard noise waits for the mutant turn
-    HexPoint currentHomePoint;
+    HexPoint currentHomePoint;           // saved with the group; no rule reads it
     TypeOfCharacterObject typeOfCharacterControl = TypeOfCharacterObject::playerSurvivor;
     GroupBehavior CharacterGroupBehavior = GroupBehavior::migration;
-    int typeOfZombieGroupValue = 0;
-    int timeSpawnerSpawns = 0;
+    int typeOfZombieGroupValue = 0;      // mutant code; kept when the object becomes a player group
+    int timeSpawnerSpawns = 0;           // turns until a spawner hatches
     int actionPoints = 0;
-    bool canAction = false;
-    bool IsControllable = false;
-    bool isCharacterGroupActive = false;
+    bool canAction = false;              // false while one of its move or attack routines runs
+    bool IsControllable = false;         // player groups only
+    bool isCharacterGroupActive = false; // in play; false means free for the pool
     bool isChoppingWood = false;
     bool isSearchingLoot = false;
     bool isSearchingComputerStabilizer = false;
@@ -67,41 +99,315 @@ public:
     bool isSearchingPropellant = false;
     bool isSearchingGuidanceBoard = false;
     bool isSearchingLifeSupport = false;
-    bool isAutoSearchLoot = false;
-    std::vector<CharacterStats> listOfCharacters;
-    std::vector<Item> inventory;
-    int currentIndexOfCharDisplaying = 0;
+    bool isAutoSearchLoot = false;       // a loot search starts by itself after each step into a site
+    bool hasSpawned = false;             // cleared on retirement; no rule sets it
+    std::vector<CharacterStats> listOfCharacters;   // members in display order; a horde holds one
+    std::vector<Item> inventory;                    // shared by the members, in display order
+    int currentIndexOfCharDisplaying = 0;           // the member drawn in front
     bool isInsideCar = false;
     int currentIndexOfCarDriving = -1;   // index in the map's car list; -1 on foot
     bool willSetOutOfSight = false;      // sight pass: still unseen, hide at its end
 
-    // Figure stand-in: the group's root transform, whether the figure is shown, and the
-    // sorting order its parts are placed relative to.
-    Transform figure;
-    bool isFigureShown = false;
-    int sortingLayerNumber = 0;
+    // Counts the lives of this object: grows each time the pool hands it out again.
+    // Routines of a life compare it with the value they started under.
+    std::uint32_t lifeGeneration = 0;
 
     bool IsPlayerGroup() const { return typeOfCharacterControl == TypeOfCharacterObject::playerSurvivor; }
     bool IsMutantGroup() const { return typeOfCharacterControl == TypeOfCharacterObject::mutant; }
 
-    // Back to a fresh look for reuse from the pool: clears hasPointToGo and hasHeardSound.
-    void ResetCharacterSpritesAndValues();
-    void ShowCharacter() { isFigureShown = true; }
-    void HideCharacter() { isFigureShown = false; }
-    // Sorts the figure relative to the row order of the cell it stands on.
-    void SetSortingLayer(int sortingLayerNumber_) { sortingLayerNumber = sortingLayerNumber_; }
-
-    // The first group of a new game: 6 survivors on easy, 5 otherwise, and the start kit.
+    // === Life: creation, selection, the after-action check, leaving play
+    //     (groups/CharacterObject_Life.cpp) ===========================================
+    // The first group of a new game: 6 survivors on easy, 5 otherwise (fewer when ids run
+    // out), 2 action points, the 14-item start kit; shown and dressed.
     void GenerateRandomListOfCharactersForFirstPlayerGroup();
     // Player side, controllable.
     void SetFirstSurvivorPlayerGroup();
-    // True when a member's health is above 0.
-    bool HasAtLeast1AliveCharacter() const;
+    // A player group of these records (split or join): 2 action points, shown and dressed.
+    void CreateCharacterGroup(std::vector<CharacterStats> characters);
+    // Marks a group read from a save as an active, controllable player group and shows it.
+    void CreateCharacterFromLoad();
+    // Appends the record to the members.
+    void AddNewCharacter(CharacterStats character);
+    // A mutant group of the code (0-23 by kind and slot, 30 the spawner): behaviour, dressed
+    // figure, one horde record, idle animation. Another code is refused (logged) and the
+    // object goes straight back to the pool. Precondition: the object comes from the pool.
+    void CreateZombieGroup(int typeOfZombieGroup);
+    // The spawner hatches in place into an explorer brute (code 21) with a new horde record.
+    void TransformIntoSuperMutantBrute();
+
+    // Kind tests on the mutant code alone.
+    bool IsMutantCommon() const;        // 0-3
+    bool IsMutantFat() const;           // 4-7
+    bool IsMutantScreamer() const;      // 8-11
+    bool IsMutantNightwalker() const;   // 12-15
+    bool IsMutantSoldier() const;       // 16-19
+    bool IsMutantSuperBrute() const;    // 20-23
+    bool IsSuperMutantSpawner() const;  // 30
+
+    // Shows the selection ring and the group display; moves the destination marker onto
+    // the standing goal or hides it.
+    void SelectCharacterGroup();
+    // Hides the selection ring.
+    void DeselectCharacterGroup();
+    // Does nothing (the group display is rebuilt on the next selection).
+    void RemoveInformationUI() {}
+    // Sum of the members' current health.
+    int GetTotalHealthFromChar() const;
+    // Retires a group at once after a split or join: cell freed, flags and lists cleared,
+    // object back in the pool.
+    void DisableCharacterGroup();
+    // After every action: dead members out, worn equipment breaks or warns, a group without
+    // members (a horde at 0 health) leaves play with its death animation, and the loss of
+    // the last player group ends the game. Does nothing on a group no longer in play.
+    void CheckAfterAction();
+    // Keeps the members whose health is above 0, in order.
+    void RemoveDeadCharacters();
+    // A mutant group leaves the map (no skull, no blood); nothing for a group not in play.
+    void DeSpawnCharacter();
+    // Into (true) or out of (false) the car at `carIndex` of the map's car list: rig shown
+    // or hidden, labels refreshed. Getting in needs a car index that exists (else logged,
+    // nothing changes); getting out stores -1 for an index that does not exist.
+    void SetDrivingThisCar(int carIndex, bool intoCar);
+
+    // === Figure (groups/CharacterObject_Figure.cpp) ====================================
+    // The rig roots: one per kind, shown one at a time; the spawner is a single sprite.
+    FigureNode SurvivorChar;
+    FigureNode CommonMutantChar;
+    FigureNode MutantFatChar;
+    FigureNode MutantScreamerChar;
+    FigureNode MutantOfNightChar;
+    FigureNode MutantSoldierChar;
+    FigureNode SuperMutantChar;
+    Sprite superMutantBruteSpawner;
+
+    // Marks and labels, under the group's own transform.
+    Sprite characterBase;                // shadow under every figure but the spawner
+    Sprite characterSelection;           // selection ring ...
+    Sprite characterSelectionGlow;       // ... and its second renderer
+    Sprite DeathSkullImage;
+    Sprite characterActionCollectVisible;   // the "gathering" icon
+    GroupLabel DisplayActionPoints;
+    GroupLabel DisplayCarActionPoints;
+    GroupLabel DisplayHealth;
+
+    // Survivor rig: body -> arms -> forearms; the weapon hangs from the left (near)
+    // forearm, the gripping hand from the right forearm.
+    Sprite characterBody, characterleftArm, characterleftForearm, characterRightArm, characterRightForearm;
+    Sprite characterHandGrab;
+    Sprite characterWeapon;
+    // Mutant rigs, five parts each; the soldier's hand and rifle, the brute's club.
+    Sprite zombie1Body, zombie1leftArm, zombie1leftForearm, zombie1RightArm, zombie1RightForearm;
+    Sprite zombie2Body, zombie2leftArm, zombie2leftForearm, zombie2RightArm, zombie2RightForearm;
+    Sprite mutantFatBody, mutantFatleftArm, mutantFatleftForearm, mutantFatRightArm, mutantFatRightForearm;
+    Sprite mutantScreamerBody, mutantScreamerleftArm, mutantScreamerleftForearm, mutantScreamerRightArm,
+        mutantScreamerRightForearm;
+    Sprite mutantNightwalkerBody, mutantNightwalkerleftArm, mutantNightwalkerleftForearm, mutantNightwalkerRightArm,
+        mutantNightwalkerRightForearm;
+    Sprite mutantSoldierBody, mutantSoldierleftArm, mutantSoldierleftForearm, mutantSoldierRightArm,
+        mutantSoldierRightForearm;
+    Sprite mutantSoldierGrabHand, mutantSoldierWeapon;
+    Sprite mutantSuperBody, mutantSuperleftArm, mutantSuperleftForearm, mutantSuperRightArm, mutantSuperRightForearm;
+    Sprite mutantSuperWeapon;
+
+    // The animators on the rig bodies, playing states by name.
+    Animator characterBodyAnimator;
+    Animator zombie1BodyAnimator, zombie2BodyAnimator;
+    Animator mutantFatBodyAnimator, mutantScreamerBodyAnimator, mutantNightwalkerBodyAnimator;
+    Animator mutantSoldierBodyAnimator, mutantSuperBodyAnimator;
+
+    // The group's own scene object: its transform places the whole figure (the cell's
+    // position plus the map's figure offset), and it is drawn only while active. It stays
+    // active for the second a retired group fades out.
+    Transform figure;
+    bool isObjectActive = true;
+    int sortingLayerNumber = 0;          // the row order last given to SetSortingLayer
+
+    // Shows the base and the rig of the group's side and kind (the spawner sprite alone for
+    // code 30) and refreshes the labels; npc and neutral groups get only the base.
+    void ShowCharacter();
+    // Hides the base, every rig and the labels (not the spawner sprite, not the ring).
+    void HideCharacter();
+    // True while the figure is drawn: the object active and its base or spawner shown.
+    bool IsFigureShown() const;
+    // Dresses the survivor rig as the front member (clamping the front index to the
+    // members) and sets its weapon look; nothing without members.
+    void RefreshCharacterPieceDisplaying();
+    // The front member's weapon: sprite, animation state and gripping hand by item id; an id
+    // not in the weapon table changes nothing.
+    void SetWeapon();
+    // Every part's sorting order = `sortingLayerNumber` + its offset (9-27).
+    void SetSortingLayer(int sortingLayerNumber);
+    // The labels: a horde's health, a player group's action points or its car's.
+    void RefreshActionPointsUI();
+    // Back to a fresh object for the pool: stops the previous life's routines and tweens,
+    // every renderer opaque white, skull reset, per-life flags and lists cleared, object
+    // active. Called by the pool whenever it hands the object out.
+    void ResetCharacterSpritesAndValues();
+    // Fade-out of a dying or leaving mutant group by kind (the common horde also turns black).
+    void SetOutWithAnimationAccordingToType();
+    // Advances the animators of the shown rigs by `deltaMicros` of game time.
+    void StepFigureAnimations(std::int64_t deltaMicros);
+
+    // Routines, started by name with this group as the owner.
+    // Waits 0.1-0.5 s, then plays the idle state of each mutant rig that is shown.
+    Routine StartZombieAnimation();
+    // Waits 1 s, then clears the group and returns the object to the pool (unless the
+    // object was handed out again meanwhile).
+    Routine SetCharacterOut();
+    // The skull over the hex: double size shrinking in 0.25 s, fading from 0.5 s, gone at 1 s.
+    Routine SetDeathSkullAnimation();
+
+    static constexpr float kCharacterOutSeconds = 1.0f;
+    static constexpr float kDeathSkullSeconds = 1.0f;
+
+    // === Action points, carrying, eating and queries
+    //     (groups/CharacterObject_ActionPoints.cpp) ======================================
+    // Start of a turn: 2, +2 a lone rain watcher in the rain, +1 a group of athletes, -1
+    // overloaded; canAction set, labels refreshed.
+    void ResetActionPoints();
+    // Sum of the members' carrying values (0 for an empty group).
+    int GetMaxCarryValue() const;
+    // Applies food or medicine `itemID` (700-714; others do nothing) to the member at
+    // `indexOfCharacter` after the panel took it from the inventory. A member index out of
+    // range, or a dead member, gets nothing.
+    void ConsumeItem(int indexOfCharacter, int itemID);
+    // Heals that member by `value` when alive; the card shows the effect when selected.
+    void RestoreHP(int indexOfCharacter, int value);
+    // Heals every living member by `value`.
+    void RestoreHP(int value);
+    // Heals the horde record, capped at the horde's own maximum; labels refreshed.
+    void RestoreMutantHP(int value);
     // The sight radius of a player group (camp bonus, binoculars, night, mutations).
     int GetPlayerLineOfSight() const;
+    // The pilots' cards show the "profession8" text.
+    void SetProfessionalDriversDisplaying();
 
-    bool HasBinoculars() const;
+    bool HasChef() const;        // perk 2
+    bool HasMedic() const;       // perk 9
+    bool HasNurse() const;       // perk 11
+    bool HasArchitect() const;   // perk 1
+    bool HasFarmer() const;      // perk 5
+    bool HasPriest() const;      // perk 15
+    int GetNumberOfProfessionalPilots() const;             // perk 8
+    int GetNumberOfPersonWithExtraRepairs() const;         // perk 61
+    int GetNumberOfPersonWithCraftmanshipLevel1() const;   // perk 62
+    int GetNumberOfPersonWithCraftmanshipLevel2() const;   // perk 63
+    int GetNumberOfPersonWithWeaponsmithLevel1() const;    // perk 64
+    int GetNumberOfPersonWithWeaponsmithLevel2() const;    // perk 65
+    int GetNumberOfPersonWithChemistryOnHeart1() const;    // perk 66
+    int GetNumberOfPersonWithChemistryOnHeart2() const;    // perk 67
+    int GetNumberOfXRaysEyes() const;                      // perk 117
+    bool IsAloneAndRainWatcher() const;    // exactly one member, perk 109
+    bool IsAloneAndAthlete() const;        // at least one member, every member perk 17
+    bool IsAloneAndIsNightWalker() const;  // exactly one member, perk 102
+    bool IsAloneAndIsBlind() const;        // exactly one member, perk 103
     bool HasNightVisionGoggles() const;
-    // True for a group of exactly one member holding perk `perkId`.
-    bool IsAloneWithPerk(int perkId) const;
+    bool HasBinoculars() const;
+    bool GroupOnlyHasDogs() const;         // true for an empty group
+    bool HasAtLeast1AliveCharacter() const;
+    // A member holds a firearm and may attack.
+    bool HasAtLeast1FireArmCharacterEnable() const;
+    // The longest weapon range among the members' weapons, 0 when nobody holds one.
+    int GetMaxWeaponRangeInTheGroup() const;
+    // Sum of the members' maximum damage; 0 for a group that is not a player group.
+    int GetPowerAttack() const;
+    bool HasGrenades() const;          // item 102
+    bool HasMolotov() const;           // 103
+    bool HasProxMine() const;          // 104
+    bool HasBoobyTrap() const;         // 105
+    bool HasJerryCan() const;          // 106
+    bool HasAtLeast1JerryCan() const;  // 106
+    bool HasAnyThrowableItem() const;  // 102 or 103
+    bool HasAnyPlacebleItem() const;   // 104, 105 or 106
+    int GetNumberOfGrenades() const;
+    int GetNumberOfMolotov() const;
+    int GetNumberOfMines() const;
+    int GetNumberOfBoobyTraps() const;
+    int GetNumberOfJerryCans() const;
+
+    // === Inventory (groups/CharacterObject_Inventory.cpp) ===============================
+    // At least GetMaxCarryValue items (every item counts one, whatever its quantity).
+    bool InventoryIsFull() const;
+    // Regroups the items by kind in order 0-7's sequence, stable within a kind; another
+    // order leaves the inventory as it is.
+    void SortInventoryBy(int order);
+    // A dying member's equipment into the inventory while there is room: weapon, body
+    // armour, accessories, helmet, secondary weapon; moved slots are emptied.
+    void SendEquipedItemsToInventory(CharacterStats& thisCharacter);
+    int GetWoodInNumber() const;       // items 11
+    int GetMaterialsNumber() const;    // items 12
+    int GetToolsNumber() const;        // items 13
+    int GetSpecialMaterials() const;   // items 14
+    // Removes up to that many of the earliest items 11, 12, 13 and 14.
+    void SpendResources(int wood, int materials, int tools, int specialMaterials);
+    // Removes the items at these positions (from 0); others and repeats are ignored.
+    void RemoveItemsWithId(const std::vector<int>& positions);
+
+    // --- Needs of the turn (turn/CharacterObject_Needs.cpp) ---
+    // Radiation `radiationToGive` for every living member, less each member's protection
+    // (perks 0 and 56, gas mask, lab coat); warns of members above 90; one sound at most.
+    void GiveRadiationDamage(int radiationToGive);
+    // Radiation sickness: `thisCharacter` (a member of this group) loses `damage` health,
+    // except on easy at 1 health or less; reports low health and death. A member already
+    // dead is left alone.
+    void GetHitByRadiationDMG(CharacterStats& thisCharacter, int damage);
+    // One turn of hunger for member `indexOfChar`, with the starving, low-health and death
+    // reports. An index outside the list is logged and ignored.
+    void IncreaseHungerFromTime(int indexOfChar);
+    // A lightning strike: 50 radiation, then 6/8/10 damage by difficulty to every living
+    // member, never below 1 health.
+    void GetLightningStruke();
+    // The turn's needs of member `indexOfChar`: radiation sickness or mutation, hunger,
+    // camp rest (when `isRestingInCamp`), perks 112 and 113. Dead members are skipped.
+    void PassTurnForCharacter(int indexOfChar, bool isRestingInCamp);
+    // Adds `xpToGive` experience to every member (camp construction work).
+    void IncreaseXP2AllFromWork(int xpToGive);
+
+    // --- Automatic turn (turn/CharacterObject_AutoTurn.cpp) ---
+    // Starts "SetNextTurnByAutoTUrn" when the automatic-turn option is on.
+    void CheckForAutoTurn();
+    // Waits 0.15 s, then ends the turn when every player group is out of action points,
+    // this group still has members, no name is being typed and the next-turn button shows.
+    Routine SetNextTurnByAutoTUrn();
+    static constexpr float kAutoTurnDelaySeconds = 0.15f;
+
+    // --- Movement (groups/CharacterObject_Movement.cpp) ---
+    // Finds a path to `target` and starts the walk.
+    void MoveTo(HexPoint target);
+
+    // --- Gathering (groups/CharacterObject_Gathering.cpp) ---
+    // One turn of chopping, of a loot search in `location`, of each rocket-part search.
+    void CollectWoodAccordingToNumberOfCharacters();
+    void SetSearchingForLoot(Location& location);
+    void IncrementSearchingComputerStabilizer();
+    void IncrementSearchingIgnitionCodes();
+    void IncrementSearchingPropellant();
+    void IncrementSearchingGuidanceBoard();
+    void IncrementSearchingLifeSupport();
+
+    // --- Damage (turn/CharacterObject_Damage.cpp) ---
+    // Fire on the group's cell: every member takes its burn.
+    void SetPlayerHitByFire();
+
+private:
+    // Figure helpers (groups/CharacterObject_Figure.cpp).
+    void LayOutRig();
+    void BindAnimators();
+    void DressMutantFigure();
+    void HideLabels();
+    void FadeSurvivorToBlack();
+    bool IsCurrentLife(std::uint32_t generation) const { return lifeGeneration == generation && isObjectActive; }
+
+    // Life helpers (groups/CharacterObject_Life.cpp).
+    bool IsSelected() const;
+    void CheckEquipmentOfMembers();
+    void LeavePlayWithDeath();
+    void StartRoutine(Routine routine, const char* name);
+    // Shows pooled effect `effectNumber` on the group's hex, raised by `raiseUnits`, its
+    // sorting order set when given.
+    void ShowEffectOnMyHex(int effectNumber, float raiseUnits, std::optional<int> sortingOrder);
+
+    // The low-health or the death reports after a need changed `member`'s health; a death
+    // also moves its equipment into the inventory (turn/CharacterObject_Needs.cpp).
+    void ReportHealthAfterNeed(CharacterStats& member, int typeOfDeath);
 };

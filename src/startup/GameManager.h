@@ -19,6 +19,7 @@
 #include "platform/Routine.h"
 #include "platform/Sprite.h"
 #include "platform/Transform.h"
+#include "startup/GameSound.h"
 #include "world/CellClickGate.h"
 
 #include <array>
@@ -36,6 +37,7 @@ class Location;
 class MapGenerator;
 class RandomSource;
 class RoutineRunner;
+class SaveFileStore;
 class TweenService;
 class UiNode;
 
@@ -117,7 +119,8 @@ public:
     // True while one of the panels that block map clicks is shown (camp, inventory,
     // location, split/join, build).
     bool IsAnyImportantPanelOpen() const;
-    // Day and night by the turn number (always day with the cycle off).
+    // Day and night by the turn number (always day with the cycle off;
+    // turn/GameManager_DayNight.cpp).
     bool IsNightTime() const;
     // The localized text of the key (the key itself without a localization manager).
     std::string Localized(std::string_view key) const;
@@ -254,6 +257,112 @@ public:
     void ClosePanelWithAnimationScale(UiNode& panelToClose);
     // The closing routine: shrinks to 0 in 0.2 s, waits for the tweens, hides the panel.
     Routine animationsToClose(UiNode* panelToClose);
+
+    // --- Turn display, day and night, autosave (turn/GameManager_DayNight.cpp) ---
+    bool canPassTurnByAutoTurn = false;  // the automatic-turn option (off in a new scene)
+    int autoSave = 2;                    // autosave interval choice 0-4: off, 10, 25, 50, 100 turns
+    int characterMaxLimit = 20;          // most members a group can have
+    InterfaceObject NightInfoIcon;       // shown at night
+    InterfaceObject SavingTextDisplay;   // shown while an autosave writes
+    std::string ButtonNextTurnText;      // the next-turn button's text (its child 1)
+    std::string ButtonAutoSaveText = "25";   // the autosave button's label (its child 1)
+    // The autosave label, the night icon, the turn text and the darkness overlay for turn
+    // `numberOfTurns`. Saves nothing (the turn saves at its end: AutoSaveIfDue).
+    void RefreshTurnCounter(int numberOfTurns);
+    // True when the autosave interval picks turn `numberOfTurns`.
+    bool IsAutoSaveTurn(int numberOfTurns) const;
+    // On such a turn, and while the game is not lost: shows the saving display and saves.
+    // Returns whether it saved.
+    bool AutoSaveIfDue(int numberOfTurns);
+
+    // --- Saving (startup/GameManager_Save.cpp) ---
+    // Writes the whole game into the current slot; hides SavingTextDisplay when done.
+    void SaveGame();
+
+    // --- Story (turn/GameManager_Story.cpp) ---
+    bool hasReachedTheLaunchSiteFinal = false;
+    int currentStoryStage = 0;           // 0-15; 14 while the components are installed
+    int turnsUntilComponentsInstalled = 100;
+    // Redraw the objectives panel / the other story-driven values.
+    void RefreshObjectivesPanel();
+    void RefreshOtherObjectsValues();
+
+    // --- Music and voices (frontend/GameManager_Music.cpp) ---
+    // Stops the playing track and starts the launch music (the playlist stays off).
+    void PlayEpicMusic();
+    // A death cry fitting the survivor, then the sad song.
+    void PlaySurvivorDeadSound(const CharacterStats& thisCharacter);
+
+    // --- Survivor panels (interface/GameManager_GroupInfo.cpp) ---
+    InterfaceObject NewFoundSurvivorPanel;
+    // Redraws the group inventory panel for the group.
+    void RefreshGroupInventoryPanel(CharacterObject& thisCharGroup);
+    // The radiation flash on member card `indexOfChair` of the group display.
+    void SetRadiationDamageEffectOnCharPortrait(int indexOfChair);
+    // Opens the found-survivor panel offering a new survivor to the group.
+    void SetNewFoundSurvivorPanel(CharacterObject& thisCharacter);
+
+    // --- Camp panel (camp/GameManager_CampPanel.cpp) ---
+    InterfaceObject EncampmentManagerBuildingsPanel;
+    InterfaceObject EncampmentManagerBuildingsDescriptionPanel;
+    InterfaceObject EncampmentManagerWorkshopManufacturePanel;
+    InterfaceObject EncampmentManagerGeneratorPanel;
+    int currentCampManagePanelOpen = 0;      // the tab: 0 buildings, 1 storage
+    int currentEncampmentBuildingOpen = -1;  // the building in the detail panel
+    // Each redraws its part of the open camp panel.
+    void RefreshCampStatsWhilePanelOpen();
+    void RefreshBuildingsListOnCampState();
+    void PressBuildingOnCamp(int buildingNumber);
+    void RefreshStorageOnCampState();
+    void RefreshWorkshop();
+    void RefreshFuelGeneratorPanel(int isJustToRefresh);
+    // --- The group display as the groups call it (interface/GameManager_GroupInfo.cpp) ---
+    // Filled by the heads-up display work; until then they change nothing.
+    InterfaceObject CharacterStatsPanel;            // the survivor sheet
+    InterfaceObject SuperMutantSpawnTimeInfoIcon;   // the spawner countdown icon
+    Sprite hexPointToGo;                            // destination mark of the selected group
+    // Shows and rebuilds the group display for the group.
+    void ShowAndRefreshCharacterGroupInfo(CharacterObject& thisCharacterGroup);
+    // Hides the group display.
+    void SetHideCharacterGroupInfo();
+    // Redraws the survivor sheet of the member selected on it.
+    void RefreshCharacterStats();
+    // The healing pop-up on member card `characterPos` of the group display.
+    void SetHealthEffectOnThisChar(int characterPos);
+    // A text rising over member card `indexOfChair`.
+    void SetTextEffectOnCharPortrait(int indexOfChair, const std::string& text);
+
+    // --- Game sounds (startup/GameManager_Sounds.cpp) ---
+    // Plays a game sound (`variant`: the clip of a list); the scene wires it to its sounds.
+    std::function<void(GameSound, int variant)> playGameSound;
+    int soundEatFoodsCount = 3;          // clips in the soundEatFoods list
+    // Asks for the sound; nothing without a player wired.
+    void PlayGameSound(GameSound sound, int variant = 0);
+
+    // --- End of the game (turn/GameManager_Ending.cpp) ---
+    // The save slots and the running game's slot file (empty until the start-up picks it).
+    SaveFileStore* saveFiles = nullptr;
+    std::string savegameFile;
+    // The end screen as plain data: a black fader over everything, then the text, then the
+    // control that leads back to the menu.
+    struct EndPanelState {
+        bool shown = false;
+        Transform fader;                 // its colour is the fader's (black, alpha fading in)
+        bool textShown = false;
+        std::string text;
+        Transform textLook;              // its colour is the text's
+        bool continueShown = false;
+    };
+    EndPanelState endPanel;
+    // The game is lost: defeat sound, isLose, the end screen fading in with "loseText", and
+    // the slot file deleted at once (no later save can bring the lost game back). Acts once.
+    void SetLosePanel();
+    // The end screen's timed steps (started by SetLosePanel on the interface's runner).
+    Routine LosePanelOn();
+    static constexpr float kEndFaderSeconds = 3.0f;
+    static constexpr float kLoseTextAfterSeconds = 2.0f;
+    static constexpr float kEndTextFadeSeconds = 1.0f;
+    static constexpr float kEndContinueAfterSeconds = 2.5f;
 
 private:
     // Makes the off-screen console and row when BuildInterface has not run yet.

@@ -8,7 +8,8 @@
 // bounds; it follows the selected group while following is on. Saved games, the turn, the
 // heads-up display and the menus come with the start-up and interface work.
 //
-// Keys: arrows / WASD pan, + / - or the wheel zoom, G the grid, Escape quits.
+// Space ends the turn (night falls after turn 42 and the map darkens).
+// Keys: arrows / WASD pan, + / - or the wheel zoom, G the grid, Space next turn, Escape quits.
 
 #include "interface/CameraRTS.h"
 #include "interface/SmoothFollow2D.h"
@@ -21,6 +22,7 @@
 #include "platform/Sprite.h"
 #include "platform/Transform.h"
 #include "platform/Tween.h"
+#include "platform/WorldText.h"
 #include "platform/UiSystem.h"
 #include "startup/GameManager.h"
 #include "world/CellArt.h"
@@ -28,6 +30,8 @@
 
 #include <vector>
 
+class Renderer;
+class SpriteAtlas;
 class WalkableCell;
 struct WorldText;
 
@@ -64,7 +68,11 @@ private:
     // The cell the pointer rests on; before the pointer first moves (a screenshot run has
     // none) the mark rests beside the first group, so the hover state shows.
     WalkableCell* CellUnderPointer(const FrameContext& ctx);
-    void AddFigures();
+    // The group figures and their labels, in world space, for this frame.
+    void AddFigures(const SpriteAtlas& atlas);
+    // The end screen over everything once the game is over.
+    void DrawEndPanel(Renderer& r) const;
+    void DrawTurnCounter(Renderer& r, int sizePx);
 
     // Declared in dependency order: the generator goes first, then what it uses.
     SeededRandom random;
@@ -84,6 +92,8 @@ private:
     DrawList drawList;
     std::vector<Sprite> figures;      // rebuilt each frame from the shown groups
     std::vector<const WorldText*> worldTexts;   // rebuilt each frame: the shown site names
+    std::vector<WorldText> labelTexts;   // the groups' labels, rebuilt each frame
+    std::vector<const WorldText*> labelPointers;
     WalkableCell* hoveredCell = nullptr;
     bool pointerMoved = false;
     TagRegistry* tags = nullptr;

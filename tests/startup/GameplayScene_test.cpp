@@ -50,7 +50,7 @@ TEST_F(GameplaySceneTest, BuildsAStandardMapAndDrawsTheRevealedCentre)
     EXPECT_EQ(g.CellCount(), 2611);
     EXPECT_EQ(scenes.FindByTag<MapGenerator>("generator"), &g);
     EXPECT_EQ(scenes.FindByTag<GameManager>("manager"), &Scene().Manager());
-    ASSERT_EQ(g.listOfCharacterGroups.size(), 1u);
+    EXPECT_EQ(g.GetTotalNumberOfPlayerGroups(), 1);
     EXPECT_TRUE(g.CellAt({0, 0})->IsInSight());
     EXPECT_FALSE(renderer.items.empty());
     EXPECT_LT(renderer.items.size(), 4000u) << "most of the map lies outside the view";

@@ -40,7 +40,9 @@ TEST(BuildGrid, StandardMapGetsItsSizeAndTheFirstGroupOnTheCentreCell)
     EXPECT_EQ(g.allMapCellsSaveFormat.size(), 2611u);
     EXPECT_EQ(g.allEndPointsLocationNumbers.size(), 174u);
 
-    ASSERT_EQ(g.listOfCharacterGroups.size(), 1u);
+    // The first group comes first; the first mutant spawns follow it.
+    ASSERT_GE(g.listOfCharacterGroups.size(), 1u);
+    EXPECT_EQ(g.GetTotalNumberOfPlayerGroups(), 1);
     const CharacterObject& group = *g.listOfCharacterGroups.front();
     const WalkableCell& centre = *g.CellNumber(1305);
     EXPECT_EQ(group.myPoint, (HexPoint{0, 0}));
@@ -91,10 +93,11 @@ TEST(BuildGrid, UnknownMapSizePlaysTheStandardMapAndASecondBuildIsRefused)
     NewGame game(7);
     game.generator.BuildGrid();
     EXPECT_EQ(game.generator.CellCount(), 2611);
+    const std::size_t groups = game.generator.listOfCharacterGroups.size();
     ScopedLogCapture log;
     game.generator.BuildGrid();
     EXPECT_TRUE(log.Contains("already built"));
-    EXPECT_EQ(game.generator.listOfCharacterGroups.size(), 1u);
+    EXPECT_EQ(game.generator.listOfCharacterGroups.size(), groups);
 }
 
 TEST(GroundDecoration, GroundSpriteThenDeformationOneInFourThenVegetationOneInFive)

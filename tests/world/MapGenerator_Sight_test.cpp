@@ -59,10 +59,10 @@ TEST(SightPass, LiftsFogInTheRadiusAndLightsWhatTheGroupSees)
     EXPECT_FALSE(InSight(world, {0, -3}));
     EXPECT_EQ(world.Cell({2, 0}).groundSprite.transform.color.r, world.generator.outOfSightValue.r);
 
-    EXPECT_TRUE(open.isFigureShown);
-    EXPECT_FALSE(inForest.isFigureShown);
-    EXPECT_FALSE(behind.isFigureShown);
-    EXPECT_FALSE(far.isFigureShown);
+    EXPECT_TRUE(open.IsFigureShown());
+    EXPECT_FALSE(inForest.IsFigureShown());
+    EXPECT_FALSE(behind.IsFigureShown());
+    EXPECT_FALSE(far.IsFigureShown());
 }
 
 TEST(SightPass, EveryPassStartsDarkAndDeadOrPooledGroupsSeeNothing)
@@ -212,7 +212,7 @@ TEST(SightPass, MotionSensorCampLightsItsSurroundingsOneFrameEach)
     EXPECT_TRUE(world.Cell({-1, 0}).fogHex.IsRemovalStarted());
     EXPECT_FALSE(InSight(world, {-2, 4}));            // the second camp waits a frame
     EXPECT_FALSE(InSight(world, {-5, 3}));
-    EXPECT_TRUE(hidden.isFigureShown);                // hiding comes at the end
+    EXPECT_TRUE(hidden.IsFigureShown());                // hiding comes at the end
     EXPECT_TRUE(world.IsRunning(&world.generator, "LineOfSightCoroutine"));
     world.Step();
     EXPECT_TRUE(InSight(world, {-2, 4}));
@@ -220,7 +220,7 @@ TEST(SightPass, MotionSensorCampLightsItsSurroundingsOneFrameEach)
     EXPECT_TRUE(world.IsRunning(&world.generator, "LineOfSightCoroutine"));
     world.Step();
     EXPECT_FALSE(world.IsRunning(&world.generator, "LineOfSightCoroutine"));
-    EXPECT_FALSE(hidden.isFigureShown);
+    EXPECT_FALSE(hidden.IsFigureShown());
     // Camps report no found sites.
     EXPECT_TRUE(world.manager.ActiveNotifications().empty());
 }
@@ -233,13 +233,13 @@ TEST(SightPass, SeeAllMutantsKeepsEnemiesShownUntilSwitchedOff)
     far.HideCharacter();
     world.generator.AllowSeeAllMutants();
     EXPECT_TRUE(world.generator.allowToSeeAllMutants);
-    EXPECT_TRUE(far.isFigureShown);
+    EXPECT_TRUE(far.IsFigureShown());
     world.generator.SetLineOfSightForPlayerGroups();
-    EXPECT_TRUE(far.isFigureShown);
+    EXPECT_TRUE(far.IsFigureShown());
     world.generator.AllowSeeAllMutants();
-    EXPECT_TRUE(far.isFigureShown);   // switching off hides nothing by itself
+    EXPECT_TRUE(far.IsFigureShown());   // switching off hides nothing by itself
     world.generator.SetLineOfSightForPlayerGroups();
-    EXPECT_FALSE(far.isFigureShown);
+    EXPECT_FALSE(far.IsFigureShown());
 }
 
 TEST(SightPass, SetAllExploredHidesEveryCloudAndLeavesTheTints)

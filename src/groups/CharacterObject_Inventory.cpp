@@ -1,0 +1,136 @@
+// CharacterObject: the group inventory
+//   InventoryIsFull
+//   SortInventoryBy            kSortOrders: the sequence of kinds of each order
+//   SendEquipedItemsToInventory
+//   GetWoodInNumber, GetMaterialsNumber, GetToolsNumber, GetSpecialMaterials, SpendResources
+//   RemoveItemsWithId
+//
+// Removals build the list of what stays, moving the items in their old order: nothing is
+// copied (a copy would drop an ammunition stack's quantity).
+
+#include "groups/CharacterObject.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+
+namespace {
+
+using Kind = Item::TypeOfItem;
+constexpr int kKindCount = 9;
+
+// clang-format off
+constexpr std::array<Kind, kKindCount> kSortOrders[] = {
+    {Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isArmor, Kind::isHelmet, Kind::isAccessory, Kind::isConsumable, Kind::isResource, Kind::isJunk},
+    {Kind::isFireArm, Kind::isAmmu, Kind::isMelee, Kind::isArmor, Kind::isHelmet, Kind::isAccessory, Kind::isConsumable, Kind::isResource, Kind::isJunk},
+    {Kind::isArmor, Kind::isHelmet, Kind::isAccessory, Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isConsumable, Kind::isResource, Kind::isJunk},
+    {Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isConsumable, Kind::isResource, Kind::isJunk},
+    {Kind::isConsumable, Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isResource, Kind::isJunk},
+    {Kind::isConsumable, Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isResource, Kind::isJunk},
+    {Kind::isResource, Kind::isJunk, Kind::isConsumable, Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu},
+    {Kind::isJunk, Kind::isResource, Kind::isConsumable, Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu},
+};
+// clang-format on
+static_assert(std::size(kSortOrders) == 8);
+
+// Every order lists each of the nine kinds once.
+consteval bool EachOrderListsEveryKindOnce()
+{
+    for (const auto& order : kSortOrders) {
+        std::array<int, kKindCount> seen{};
+        for (Kind k : order) ++seen[static_cast<std::size_t>(k)];
+        for (int n : seen)
+            if (n != 1) return false;
+    }
+    return true;
+}
+static_assert(EachOrderListsEveryKindOnce());
+
+constexpr int kWood = 11;
+constexpr int kMaterials = 12;
+constexpr int kTools = 13;
+constexpr int kSpecialMaterials = 14;
+
+int CountId(const std::vector<Item>& inventory, int itemId)
+{
+    return static_cast<int>(
+        std::count_if(inventory.begin(), inventory.end(), [itemId](const Item& i) { return i.itemID == itemId; }));
+}
+
+}  // namespace
+
+bool CharacterObject::InventoryIsFull() const { return static_cast<int>(inventory.size()) >= GetMaxCarryValue(); }
+
+void CharacterObject::SortInventoryBy(int order)
+{
+    if (order < 0 || order >= static_cast<int>(std::size(kSortOrders))) {
+        LogWarning("CharacterObject::SortInventoryBy: no sort order " + std::to_string(order) + "; left as it is");
+        return;
+    }
+    // Rank of each kind in this order; a kind outside the nine (a damaged record) goes last.
+    std::array<int, kKindCount> rank{};
+    for (int i = 0; i < kKindCount; ++i) rank[static_cast<std::size_t>(kSortOrders[order][i])] = i;
+    auto rankOf = [&rank](const Item& item) {
+        const int kind = static_cast<int>(item.GetTypeOfItem());
+        return kind >= 0 && kind < kKindCount ? rank[static_cast<std::size_t>(kind)] : kKindCount;
+    };
+    std::stable_sort(inventory.begin(), inventory.end(),
+                     [&rankOf](const Item& a, const Item& b) { return rankOf(a) < rankOf(b); });
+}
+
+void CharacterObject::SendEquipedItemsToInventory(CharacterStats& thisCharacter)
+{
+    for (std::optional<Item> CharacterStats::*slot :
+         {&CharacterStats::EquipmentWeaponItem, &CharacterStats::EquipmentClothItem,
+          &CharacterStats::EquipmentAcessoryItem1, &CharacterStats::EquipmentAcessoryItem2,
+          &CharacterStats::EquipmentHelmetItem, &CharacterStats::EquipmentWeaponSecondaryItem}) {
+        std::optional<Item>& item = thisCharacter.*slot;
+        if (!item) continue;
+        // Once full, the rest goes with the dead member.
+        if (InventoryIsFull()) return;
+        inventory.push_back(*item);
+        item.reset();
+    }
+}
+
+int CharacterObject::GetWoodInNumber() const { return CountId(inventory, kWood); }
+int CharacterObject::GetMaterialsNumber() const { return CountId(inventory, kMaterials); }
+int CharacterObject::GetToolsNumber() const { return CountId(inventory, kTools); }
+int CharacterObject::GetSpecialMaterials() const { return CountId(inventory, kSpecialMaterials); }
+
+void CharacterObject::SpendResources(int wood, int materials, int tools, int specialMaterials)
+{
+    std::vector<Item> kept;
+    kept.reserve(inventory.size());
+    for (Item& item : inventory) {
+        int* toTake = nullptr;
+        switch (item.itemID) {
+        case kWood: toTake = &wood; break;
+        case kMaterials: toTake = &materials; break;
+        case kTools: toTake = &tools; break;
+        case kSpecialMaterials: toTake = &specialMaterials; break;
+        default: break;
+        }
+        if (toTake && *toTake > 0) {
+            --*toTake;
+            continue;
+        }
+        kept.push_back(std::move(item));
+    }
+    inventory = std::move(kept);
+}
+
+void CharacterObject::RemoveItemsWithId(const std::vector<int>& positions)
+{
+    std::vector<bool> removed(inventory.size(), false);
+    for (int p : positions)
+        if (p >= 0 && p < static_cast<int>(inventory.size())) removed[static_cast<std::size_t>(p)] = true;
+    std::vector<Item> kept;
+    kept.reserve(inventory.size());
+    for (std::size_t i = 0; i < inventory.size(); ++i)
+        if (!removed[i]) kept.push_back(std::move(inventory[i]));
+    inventory = std::move(kept);
+}
