@@ -196,6 +196,29 @@ public:
     // Shows the built buildings on the camp drawing (camp/Location_Camp.cpp).
     void RefreshEncampmentBuildings();
 
+    // --- Construction progress (camp/Location_Buildings.cpp) ---
+    // Plain accessors of the building arrays; kind numbers outside 0-15 read 0 and are
+    // ignored when written.
+    int GetIsBuildingThisBuilding(int index) const;          // 1 while under construction
+    void SetIsBuildingThisBuilding(int indexToGet, int newValue);
+    int GetTimesToFinishBuilding(int indexToGet) const;      // work a construction needs
+    int GetCurrentTimesBuildings(int indexToGet) const;      // work done so far
+    void SetCurrentTimesBuildings(int indexToGet, int newValue);
+    // True when an active mutant group stands on one of the six neighbouring hexes.
+    bool isUnderAttack() const;
+
+    // --- Power (camp/Location_Power.cpp) ---
+    // By day a working solar panel (not in an ash fog); else a running generator in
+    // condition; else no power.
+    bool HasElectricity() const;
+    // One turn of the generator: -1 fuel while on; switched off once dry.
+    void ConsumeGeneratorFuelIfOn();
+    // The backup generator follows the solar panel (end of every turn).
+    void RefreshElectricityStatus();
+    // True when the workshop (lab) is built, above half its condition and powered.
+    bool CheckIfWasAWorkshopCapableOfWork() const;
+    bool CheckIfWasALabCapableOfWork() const;
+
     // --- Sight and hover (camp/Location.cpp) ---
     // Tints the tile (and the launch site's rocket) white.
     void SetInSight();

@@ -1,11 +1,13 @@
 #include "frontend/GameScenes.h"
 
+#include "frontend/ArtSheetScene.h"
 #include "frontend/PlaceholderScene.h"
 #include "frontend/TestScene.h"
 #include "platform/SceneManager.h"
 #include "startup/GameplayScene.h"
 
 #include <iterator>
+#include <string>
 
 namespace {
 constexpr PlaceholderSceneInfo kPlaceholders[] = {
@@ -22,4 +24,8 @@ void RegisterGameScenes(SceneManager& scenes)
         scenes.Register(info.name, [info] { return std::make_unique<PlaceholderScene>(info); });
     scenes.Register("gameplay", [] { return std::make_unique<GameplayScene>(); });
     scenes.Register("testScene", [] { return std::make_unique<TestScene>(); });
+    // The art sheets: "artSheet" opens on page 1, "artSheet2" .. "artSheet5" on the others.
+    scenes.Register("artSheet", [] { return std::make_unique<ArtSheetScene>(1); });
+    for (int page = 2; page <= ArtSheetScene::kPages; ++page)
+        scenes.Register("artSheet" + std::to_string(page), [page] { return std::make_unique<ArtSheetScene>(page); });
 }

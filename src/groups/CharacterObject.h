@@ -31,6 +31,7 @@
 #include <vector>
 
 class GameManager;
+class Location;
 class MapGenerator;
 
 class CharacterObject {
@@ -342,6 +343,52 @@ public:
     // Removes the items at these positions (from 0); others and repeats are ignored.
     void RemoveItemsWithId(const std::vector<int>& positions);
 
+    // --- Needs of the turn (turn/CharacterObject_Needs.cpp) ---
+    // Radiation `radiationToGive` for every living member, less each member's protection
+    // (perks 0 and 56, gas mask, lab coat); warns of members above 90; one sound at most.
+    void GiveRadiationDamage(int radiationToGive);
+    // Radiation sickness: `thisCharacter` (a member of this group) loses `damage` health,
+    // except on easy at 1 health or less; reports low health and death. A member already
+    // dead is left alone.
+    void GetHitByRadiationDMG(CharacterStats& thisCharacter, int damage);
+    // One turn of hunger for member `indexOfChar`, with the starving, low-health and death
+    // reports. An index outside the list is logged and ignored.
+    void IncreaseHungerFromTime(int indexOfChar);
+    // A lightning strike: 50 radiation, then 6/8/10 damage by difficulty to every living
+    // member, never below 1 health.
+    void GetLightningStruke();
+    // The turn's needs of member `indexOfChar`: radiation sickness or mutation, hunger,
+    // camp rest (when `isRestingInCamp`), perks 112 and 113. Dead members are skipped.
+    void PassTurnForCharacter(int indexOfChar, bool isRestingInCamp);
+    // Adds `xpToGive` experience to every member (camp construction work).
+    void IncreaseXP2AllFromWork(int xpToGive);
+
+    // --- Automatic turn (turn/CharacterObject_AutoTurn.cpp) ---
+    // Starts "SetNextTurnByAutoTUrn" when the automatic-turn option is on.
+    void CheckForAutoTurn();
+    // Waits 0.15 s, then ends the turn when every player group is out of action points,
+    // this group still has members, no name is being typed and the next-turn button shows.
+    Routine SetNextTurnByAutoTUrn();
+    static constexpr float kAutoTurnDelaySeconds = 0.15f;
+
+    // --- Movement (groups/CharacterObject_Movement.cpp) ---
+    // Finds a path to `target` and starts the walk.
+    void MoveTo(HexPoint target);
+
+    // --- Gathering (groups/CharacterObject_Gathering.cpp) ---
+    // One turn of chopping, of a loot search in `location`, of each rocket-part search.
+    void CollectWoodAccordingToNumberOfCharacters();
+    void SetSearchingForLoot(Location& location);
+    void IncrementSearchingComputerStabilizer();
+    void IncrementSearchingIgnitionCodes();
+    void IncrementSearchingPropellant();
+    void IncrementSearchingGuidanceBoard();
+    void IncrementSearchingLifeSupport();
+
+    // --- Damage (turn/CharacterObject_Damage.cpp) ---
+    // Fire on the group's cell: every member takes its burn.
+    void SetPlayerHitByFire();
+
 private:
     // Figure helpers (groups/CharacterObject_Figure.cpp).
     void LayOutRig();
@@ -359,4 +406,8 @@ private:
     // Shows pooled effect `effectNumber` on the group's hex, raised by `raiseUnits`, its
     // sorting order set when given.
     void ShowEffectOnMyHex(int effectNumber, float raiseUnits, std::optional<int> sortingOrder);
+
+    // The low-health or the death reports after a need changed `member`'s health; a death
+    // also moves its equipment into the inventory (turn/CharacterObject_Needs.cpp).
+    void ReportHealthAfterNeed(CharacterStats& member, int typeOfDeath);
 };

@@ -1,9 +1,11 @@
 // ArtGenerator
 //   shapes: signed distances in pixels (negative inside); coverage = 0.5 - distance gives
 //           one pixel of anti-aliasing on every edge
-//   figures: tables of parts painted twice, a dark rim pass then the colour pass
+//   figures: tables of blobs painted twice, a dark rim pass then the colour pass
+//   (the shapes, fills and palette corners live in ArtPaint.h)
 #include "platform/ArtGenerator.h"
 
+#include "platform/ArtPaint.h"
 #include "platform/SpriteAtlas.h"
 
 #include <algorithm>
@@ -15,163 +17,20 @@
 #include <string>
 
 namespace {
+using namespace ArtPaint;
+
 // --- Palette: muted, dusty, post-apocalyptic ---
 constexpr Rgba8 kGrassLush{92, 108, 58, 255};
 constexpr Rgba8 kGrassDry{110, 110, 64, 255};
 constexpr Rgba8 kGrassWorn{96, 104, 60, 255};
 constexpr Rgba8 kDirt{112, 94, 68, 255};
-constexpr Rgba8 kRim{28, 26, 22, 255};
-constexpr Rgba8 kShadow{16, 18, 12, 90};
-
-struct P {
-    float x, y;
-};
-P operator-(P a, P b) { return {a.x - b.x, a.y - b.y}; }
-float Dot(P a, P b) { return a.x * b.x + a.y * b.y; }
-float Len(P a) { return std::sqrt(Dot(a, a)); }
-
-float Clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
-float Coverage(float distance) { return Clamp01(0.5f - distance); }
-float SmoothStep(float e0, float e1, float x)
-{
-    const float t = Clamp01((x - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
-}
-
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); }
-Rgba8 Scale(Rgba8 c, float f) { return {ToByte(c.r * f), ToByte(c.g * f), ToByte(c.b * f), c.a}; }
-Rgba8 Mix(Rgba8 a, Rgba8 b, float t)
-{
-    return {ToByte(a.r + (b.r - a.r) * t), ToByte(a.g + (b.g - a.g) * t), ToByte(a.b + (b.b - a.b) * t),
-            ToByte(a.a + (b.a - a.a) * t)};
-}
-Rgba8 WithAlpha(Rgba8 c, float alpha01) { return {c.r, c.g, c.b, ToByte(c.a * alpha01)}; }
-
-// --- Integer hash noise: same numbers on every machine ---
-std::uint32_t Hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed)
-{
-    std::uint32_t h = x * 0x8DA6B343u ^ y * 0xD8163841u ^ seed * 0xCB1AB31Fu;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    h *= 0x297A2D39u;
-    h ^= h >> 15;
-    return h;
-}
-float Hash01(std::uint32_t x, std::uint32_t y, std::uint32_t seed) { return (Hash(x, y, seed) & 0xFFFFFF) / float(0x1000000); }
-
-// Value noise in 0..1 on a grid of `cell` pixels.
-float ValueNoise(float x, float y, float cell, std::uint32_t seed)
-{
-    const float fx = x / cell, fy = y / cell;
-    const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-    const float tx = SmoothStep(0, 1, fx - ix), ty = SmoothStep(0, 1, fy - iy);
-    auto h = [&](int dx, int dy) { return Hash01(static_cast<std::uint32_t>(ix + dx), static_cast<std::uint32_t>(iy + dy), seed); };
-    return Lerp(Lerp(h(0, 0), h(1, 0), tx), Lerp(h(0, 1), h(1, 1), tx), ty);
-}
-
-// --- Signed distances ---
-float Circle(P p, P c, float r) { return Len(p - c) - r; }
-float Ellipse(P p, P c, float rx, float ry)
-{
-    const P q{(p.x - c.x) / rx, (p.y - c.y) / ry};
-    return (Len(q) - 1) * std::min(rx, ry);
-}
-float Capsule(P p, P a, P b, float r)
-{
-    const P pa = p - a, ba = b - a;
-    const float h = Clamp01(Dot(pa, ba) / Dot(ba, ba));
-    return Len({pa.x - ba.x * h, pa.y - ba.y * h}) - r;
-}
-float RoundBox(P p, P c, P half, float r)
-{
-    const P q{std::fabs(p.x - c.x) - half.x + r, std::fabs(p.y - c.y) - half.y + r};
-    const P outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-    return Len(outside) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-// Convex polygon given clockwise or counter-clockwise: the largest edge-plane distance.
-// Exact inside and on the edges, which is all anti-aliasing needs.
-float ConvexPolygon(P p, std::span<const P> v)
-{
-    float area2 = 0;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const P a = v[i], b = v[(i + 1) % v.size()];
-        area2 += a.x * b.y - b.x * a.y;
-    }
-    const float sign = area2 > 0 ? 1.0f : -1.0f;
-    float d = -1e9f;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const P a = v[i], b = v[(i + 1) % v.size()];
-        P n{(b.y - a.y) * sign, -(b.x - a.x) * sign};
-        const float l = Len(n);
-        n = {n.x / l, n.y / l};
-        d = std::max(d, Dot(p - a, n));
-    }
-    return d;
-}
-// Pointy-top hexagon centred on `c` with `inradius` pixels to its flat (left, right) sides.
-float PointyHex(P p, P c, float inradius)
-{
-    float d = -1e9f;
-    for (int i = 0; i < 6; ++i) {
-        const float a = i * std::numbers::pi_v<float> / 3;
-        d = std::max(d, (p.x - c.x) * std::cos(a) + (p.y - c.y) * std::sin(a));
-    }
-    return d - inradius;
-}
-
-template <typename Sdf>
-void Fill(Image& img, Rgba8 color, Sdf sdf)
-{
-    for (int y = 0; y < img.Height(); ++y)
-        for (int x = 0; x < img.Width(); ++x) {
-            const float cov = Coverage(sdf(P{x + 0.5f, y + 0.5f}));
-            if (cov > 0) img.Blend(x, y, WithAlpha(color, cov));
-        }
-}
-
-// --- Figure parts as data ---
-enum class Shape { circle, ellipse, capsule, box, triangle };
-struct Part {
-    Shape shape;
-    P a, b, c;         // circle/ellipse: a = centre, b = radii; capsule: a-b, c.x = radius;
-                       // box: a = centre, b = half size, c.x = corner radius; triangle: a, b, c
-    Rgba8 color;
-    bool rimmed = true;   // part of the silhouette's dark rim
-};
-
-float PartDistance(const Part& part, P p)
-{
-    switch (part.shape) {
-    case Shape::circle: return Circle(p, part.a, part.b.x);
-    case Shape::ellipse: return Ellipse(p, part.a, part.b.x, part.b.y);
-    case Shape::capsule: return Capsule(p, part.a, part.b, part.c.x);
-    case Shape::box: return RoundBox(p, part.a, part.b, part.c.x);
-    case Shape::triangle: {
-        const P v[3] = {part.a, part.b, part.c};
-        return ConvexPolygon(p, v);
-    }
-    }
-    return 1e9f;
-}
-
-constexpr float kRimPixels = 1.6f;
-
-Image PaintFigure(int w, int h, std::span<const Part> parts)
-{
-    Image img(w, h);
-    for (const Part& part : parts)
-        if (part.rimmed) Fill(img, kRim, [&](P p) { return PartDistance(part, p) - kRimPixels; });
-    for (const Part& part : parts) Fill(img, part.color, [&](P p) { return PartDistance(part, p); });
-    return img;
-}
 
 // Survivor, 64 x 96, facing right: pack on the back, rust jacket, olive cap.
 constexpr Rgba8 kJacket{156, 98, 52, 255}, kJacketDark{128, 80, 44, 255}, kTrousers{70, 74, 82, 255};
 constexpr Rgba8 kSkin{214, 172, 132, 255}, kPack{96, 84, 58, 255}, kCap{72, 80, 54, 255}, kBoot{44, 38, 34, 255};
-constexpr Part kSurvivorParts[] = {
+constexpr Blob kSurvivorBlobs[] = {
 //    shape            a             b             c          colour        rimmed
-    { Shape::ellipse, {32, 89},     {19, 5},      {},        kShadow,      false },
+    { Shape::ellipse, {32, 89},     {19, 5},      {},        kShadow,      Rim::none },
     { Shape::capsule, {27, 62},     {25, 85},     {5.5f, 0}, kTrousers },
     { Shape::capsule, {38, 62},     {41, 85},     {5.5f, 0}, kTrousers },
     { Shape::ellipse, {24, 87},     {6.5f, 3.5f}, {},        kBoot },
@@ -190,9 +49,9 @@ constexpr Part kSurvivorParts[] = {
 // Zombie, 64 x 96, hunched, arms reaching to the right.
 constexpr Rgba8 kRotSkin{122, 142, 104, 255}, kRotSkinDark{100, 118, 86, 255}, kRags{86, 80, 72, 255};
 constexpr Rgba8 kRagTrousers{68, 62, 74, 255}, kEye{196, 52, 40, 255};
-constexpr Part kZombieParts[] = {
+constexpr Blob kZombieBlobs[] = {
 //    shape            a             b             c          colour        rimmed
-    { Shape::ellipse, {32, 89},     {19, 5},      {},        kShadow,      false },
+    { Shape::ellipse, {32, 89},     {19, 5},      {},        kShadow,      Rim::none },
     { Shape::capsule, {29, 62},     {24, 85},     {5.5f, 0}, kRagTrousers },
     { Shape::capsule, {37, 62},     {43, 85},     {5.5f, 0}, kRagTrousers },
     { Shape::capsule, {35, 46},     {55, 55},     {4, 0},    kRotSkinDark },
@@ -200,15 +59,15 @@ constexpr Part kZombieParts[] = {
     { Shape::triangle,{22, 62},     {30, 72},     {36, 62},  kRags },
     { Shape::capsule, {40, 41},     {59, 47},     {4, 0},    kRotSkin },
     { Shape::circle,  {43, 29},     {9.5f, 0},    {},        kRotSkin },
-    { Shape::circle,  {48, 27},     {1.9f, 0},    {},        kEye,         false },
-    { Shape::capsule, {44, 35},     {50, 35},     {1.2f, 0}, kRim,         false },
+    { Shape::circle,  {48, 27},     {1.9f, 0},    {},        kEye,         Rim::none },
+    { Shape::capsule, {44, 35},     {50, 35},     {1.2f, 0}, kRim,         Rim::none },
 };
 
 // Pine tree, 96 x 128: three stacked tiers on a short trunk.
 constexpr Rgba8 kTrunk{84, 62, 44, 255}, kNeedlesLow{42, 60, 40, 255}, kNeedlesMid{52, 72, 46, 255}, kNeedlesTop{64, 84, 52, 255};
-constexpr Part kTreeParts[] = {
+constexpr Blob kTreeBlobs[] = {
 //    shape            a             b             c          colour        rimmed
-    { Shape::ellipse, {48, 118},    {30, 7},      {},        kShadow,      false },
+    { Shape::ellipse, {48, 118},    {30, 7},      {},        kShadow,      Rim::none },
     { Shape::box,     {48, 108},    {5, 12},      {2, 0},    kTrunk },
     { Shape::triangle,{48, 52},     {10, 106},    {86, 106}, kNeedlesLow },
     { Shape::triangle,{48, 28},     {17, 80},     {79, 80},  kNeedlesMid },
@@ -219,13 +78,6 @@ constexpr P kHexCentre{ArtGenerator::kHexWidth * 0.5f, ArtGenerator::kHexHeight 
 // Half a pixel past the true edge, so neighbouring tiles overlap instead of leaving a seam.
 constexpr float kHexInradius = ArtGenerator::kHexWidth * 0.5f + 0.5f;
 
-// Paints only when the atlas does not hold `name` yet.
-template <typename Paint>
-SpriteId FindOrAdd(SpriteAtlas& atlas, const std::string& name, Paint paint)
-{
-    const SpriteId id = atlas.Find(name);
-    return id != kNoSprite ? id : atlas.Add(name, paint(), ArtGenerator::kPixelsPerUnit);
-}
 }
 
 Image ArtGenerator::HexGround(int variant)
@@ -259,7 +111,7 @@ Image ArtGenerator::HexGround(int variant)
         const Rgba8 blade = Scale(base, light ? 1.3f : 0.7f);
         for (int b = -1; b <= 1; ++b) {
             const P tip{at.x + b * 3.0f, at.y - 6.0f + std::fabs(float(b)) * 1.5f};
-            Fill(img, blade, [&](P p) { return Capsule(p, at, tip, 0.9f); });
+            FillPixels(img, blade, [&](P p) { return Capsule(p, at, tip, 0.9f); });
         }
     }
     return img;
@@ -269,7 +121,7 @@ Image ArtGenerator::HexOutline()
 {
     Image img(kHexWidth, kHexHeight);
     const Rgba8 rim{236, 232, 214, 150};
-    Fill(img, rim, [](P p) { return std::fabs(PointyHex(p, kHexCentre, kHexInradius - 1.5f)) - 1.0f; });
+    FillPixels(img, rim, [](P p) { return std::fabs(PointyHex(p, kHexCentre, kHexInradius - 1.5f)) - 1.0f; });
     return img;
 }
 
@@ -293,9 +145,9 @@ Image ArtGenerator::FogCloud()
     return img;
 }
 
-Image ArtGenerator::Tree() { return PaintFigure(96, 128, kTreeParts); }
-Image ArtGenerator::Survivor() { return PaintFigure(64, 96, kSurvivorParts); }
-Image ArtGenerator::Zombie() { return PaintFigure(64, 96, kZombieParts); }
+Image ArtGenerator::Tree() { return PaintFigure(96, 128, kTreeBlobs); }
+Image ArtGenerator::Survivor() { return PaintFigure(64, 96, kSurvivorBlobs); }
+Image ArtGenerator::Zombie() { return PaintFigure(64, 96, kZombieBlobs); }
 
 Image ArtGenerator::SoftParticle()
 {
@@ -314,12 +166,12 @@ ArtSprites ArtGenerator::RegisterAll(SpriteAtlas& atlas)
 {
     ArtSprites s;
     for (int v = 0; v < kGrassVariants; ++v)
-        s.grass[v] = FindOrAdd(atlas, "hexGrass" + std::to_string(v), [v] { return HexGround(v); });
-    s.hexOutline = FindOrAdd(atlas, "hexOutline", HexOutline);
-    s.fogCloud = FindOrAdd(atlas, "fogCloud", FogCloud);
-    s.tree = FindOrAdd(atlas, "tree", Tree);
-    s.survivor = FindOrAdd(atlas, "survivor", Survivor);
-    s.zombie = FindOrAdd(atlas, "zombie", Zombie);
-    s.particle = FindOrAdd(atlas, "softParticle", SoftParticle);
+        s.grass[v] = FindOrAdd(atlas, "hexGrass" + std::to_string(v), [v] { return HexGround(v); }, kPixelsPerUnit);
+    s.hexOutline = FindOrAdd(atlas, "hexOutline", HexOutline, kPixelsPerUnit);
+    s.fogCloud = FindOrAdd(atlas, "fogCloud", FogCloud, kPixelsPerUnit);
+    s.tree = FindOrAdd(atlas, "tree", Tree, kPixelsPerUnit);
+    s.survivor = FindOrAdd(atlas, "survivor", Survivor, kPixelsPerUnit);
+    s.zombie = FindOrAdd(atlas, "zombie", Zombie, kPixelsPerUnit);
+    s.particle = FindOrAdd(atlas, "softParticle", SoftParticle, kPixelsPerUnit);
     return s;
 }

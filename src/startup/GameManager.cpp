@@ -1,5 +1,5 @@
 // GameManager (world-map part)
-//   queries         IsAnyImportantPanelOpen, IsNightTime, Localized
+//   queries         IsAnyImportantPanelOpen, Localized (IsNightTime: turn/GameManager_DayNight.cpp)
 //   panels, marks   OpenPanelWithAnimationScale, attack signals, PressShowGrids
 //   (the console, notification and interface-panel operations are defined in
 //   interface/GameManager_Console.cpp, _Notifications.cpp and _Panels.cpp)
@@ -22,13 +22,6 @@ namespace {
 
 constexpr int kSurvivorIdCount = 40;
 
-// Day and night: the first night runs from turn 43 to 59, later nights from 48k + 44 to
-// 48k + 59 (16 turns), the days in between 32 turns.
-constexpr int kFirstNightTurn = 43;
-constexpr int kDayNightCycleTurns = 48;
-constexpr int kNightEndsBefore = 12;
-constexpr int kNightStartsAt = 44;
-
 }  // namespace
 
 GameManager::GameManager(TweenService& tweens_, RandomSource& random_, const LocalizationManager* localization_)
@@ -50,15 +43,6 @@ bool GameManager::IsAnyImportantPanelOpen() const
 {
     return EncampmentManagerPanel.shown || GroupInventoryPanel.shown || LocationPanel.shown ||
            SplitJoinGroupPanel.shown || BuildPanel.shown;
-}
-
-bool GameManager::IsNightTime() const
-{
-    if (!dayNightCycle || !generator) return false;
-    const int t = generator->turnCounter;
-    if (t < kDayNightCycleTurns) return t >= kFirstNightTurn;
-    const int m = t % kDayNightCycleTurns;
-    return m < kNightEndsBefore || m >= kNightStartsAt;
 }
 
 std::string GameManager::Localized(std::string_view key) const

@@ -119,7 +119,8 @@ public:
     // True while one of the panels that block map clicks is shown (camp, inventory,
     // location, split/join, build).
     bool IsAnyImportantPanelOpen() const;
-    // Day and night by the turn number (always day with the cycle off).
+    // Day and night by the turn number (always day with the cycle off;
+    // turn/GameManager_DayNight.cpp).
     bool IsNightTime() const;
     // The localized text of the key (the key itself without a localization manager).
     std::string Localized(std::string_view key) const;
@@ -257,6 +258,64 @@ public:
     // The closing routine: shrinks to 0 in 0.2 s, waits for the tweens, hides the panel.
     Routine animationsToClose(UiNode* panelToClose);
 
+    // --- Turn display, day and night, autosave (turn/GameManager_DayNight.cpp) ---
+    bool canPassTurnByAutoTurn = false;  // the automatic-turn option (off in a new scene)
+    int autoSave = 2;                    // autosave interval choice 0-4: off, 10, 25, 50, 100 turns
+    int characterMaxLimit = 20;          // most members a group can have
+    InterfaceObject NightInfoIcon;       // shown at night
+    InterfaceObject SavingTextDisplay;   // shown while an autosave writes
+    std::string ButtonNextTurnText;      // the next-turn button's text (its child 1)
+    std::string ButtonAutoSaveText = "25";   // the autosave button's label (its child 1)
+    // The autosave label, the night icon, the turn text and the darkness overlay for turn
+    // `numberOfTurns`. Saves nothing (the turn saves at its end: AutoSaveIfDue).
+    void RefreshTurnCounter(int numberOfTurns);
+    // True when the autosave interval picks turn `numberOfTurns`.
+    bool IsAutoSaveTurn(int numberOfTurns) const;
+    // On such a turn, and while the game is not lost: shows the saving display and saves.
+    // Returns whether it saved.
+    bool AutoSaveIfDue(int numberOfTurns);
+
+    // --- Saving (startup/GameManager_Save.cpp) ---
+    // Writes the whole game into the current slot; hides SavingTextDisplay when done.
+    void SaveGame();
+
+    // --- Story (turn/GameManager_Story.cpp) ---
+    bool hasReachedTheLaunchSiteFinal = false;
+    int currentStoryStage = 0;           // 0-15; 14 while the components are installed
+    int turnsUntilComponentsInstalled = 100;
+    // Redraw the objectives panel / the other story-driven values.
+    void RefreshObjectivesPanel();
+    void RefreshOtherObjectsValues();
+
+    // --- Music and voices (frontend/GameManager_Music.cpp) ---
+    // Stops the playing track and starts the launch music (the playlist stays off).
+    void PlayEpicMusic();
+    // A death cry fitting the survivor, then the sad song.
+    void PlaySurvivorDeadSound(const CharacterStats& thisCharacter);
+
+    // --- Survivor panels (interface/GameManager_GroupInfo.cpp) ---
+    InterfaceObject NewFoundSurvivorPanel;
+    // Redraws the group inventory panel for the group.
+    void RefreshGroupInventoryPanel(CharacterObject& thisCharGroup);
+    // The radiation flash on member card `indexOfChair` of the group display.
+    void SetRadiationDamageEffectOnCharPortrait(int indexOfChair);
+    // Opens the found-survivor panel offering a new survivor to the group.
+    void SetNewFoundSurvivorPanel(CharacterObject& thisCharacter);
+
+    // --- Camp panel (camp/GameManager_CampPanel.cpp) ---
+    InterfaceObject EncampmentManagerBuildingsPanel;
+    InterfaceObject EncampmentManagerBuildingsDescriptionPanel;
+    InterfaceObject EncampmentManagerWorkshopManufacturePanel;
+    InterfaceObject EncampmentManagerGeneratorPanel;
+    int currentCampManagePanelOpen = 0;      // the tab: 0 buildings, 1 storage
+    int currentEncampmentBuildingOpen = -1;  // the building in the detail panel
+    // Each redraws its part of the open camp panel.
+    void RefreshCampStatsWhilePanelOpen();
+    void RefreshBuildingsListOnCampState();
+    void PressBuildingOnCamp(int buildingNumber);
+    void RefreshStorageOnCampState();
+    void RefreshWorkshop();
+    void RefreshFuelGeneratorPanel(int isJustToRefresh);
     // --- The group display as the groups call it (interface/GameManager_GroupInfo.cpp) ---
     // Filled by the heads-up display work; until then they change nothing.
     InterfaceObject CharacterStatsPanel;            // the survivor sheet

@@ -2,16 +2,18 @@
 //   Load    paint and register the cell and site art, wire it, build a new standard map
 //   Start   camera, tags, the interface (console and notification row) on the canvas
 //   Update  input -> widgets; gestures and keys -> camera target, bounds, following; grid
-//           key; pointer -> the cells' enter / over / exit (not over a widget or while the
-//           view is dragged); then tweens, routines (fog fades, sight passes, console
-//           lines) and the widgets
-//   Draw    map sprites, group figures and the hover mark through the draw list, the site
-//           names over the map, help line, the interface
+//           key; Space -> ClickOn_NextTurn; pointer -> the cells' enter / over / exit
+//           (not over a widget or while the view is dragged); then tweens, routines (fog
+//           fades, sight passes, console lines, the turn) and the widgets
+//   Draw    map sprites, group figures and the hover mark through the draw list, the night
+//           overlay, the site names over the map, the turn counter, help line, the interface
 
 #include "startup/GameplayScene.h"
 
 #include "groups/CharacterObject.h"
+#include "groups/GroupFigureArt.h"
 #include "groups/GroupFigureDrawing.h"
+#include "platform/FigureArt.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiInputBridge.h"
 #include "platform/Clock.h"
@@ -27,36 +29,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
 constexpr int kStandardMap = 1;
-constexpr float kFootPivotY = CellArt::kFootPivotY;
 constexpr Color kBackground = Color::Rgb8(20, 22, 20);
-
-// Until the rig art is in the atlas, every figure is one whole picture on its body part:
-// the pivot sits where the body's joint is above the feet (body joint height over the
-// feet, in rig units = picture pixels), so the picture's feet touch the group's point.
-FigureSprite WholeFigureOnBody(SpriteId sprite, const SpriteAtlas& atlas, float jointOverFeet)
-{
-    const AtlasRegion* region = atlas.Region(sprite);
-    const float height = region ? static_cast<float>(region->height) : 1.0f;
-    return {sprite, {0.5f, kFootPivotY + jointOverFeet / height}};
-}
-
-void WireStandInFigureArt(MapGenerator& g, const CellArtSprites& art, const SpriteAtlas& atlas)
-{
-    const FigureSprite survivor = WholeFigureOnBody(art.survivor, atlas, 72.0f);
-    g.maleSurvivorBodySprites.assign(20, survivor);
-    g.femaleSurvivorBodySprites.assign(20, survivor);
-    g.zombieBodySprites.assign(8, WholeFigureOnBody(art.zombie, atlas, 74.0f));
-    g.FatMutantBodySprites.assign(1, WholeFigureOnBody(art.zombie, atlas, 76.0f));
-    g.ScreamerMutantBodySprites.assign(1, WholeFigureOnBody(art.zombie, atlas, 72.0f));
-    g.NightwalkerMutantBodySprites.assign(1, WholeFigureOnBody(art.zombie, atlas, 70.7f));
-    g.SoldierMutantBodySprites.assign(2, WholeFigureOnBody(art.zombie, atlas, 72.0f));
-    g.SuperMutantBodySprites.assign(1, WholeFigureOnBody(art.zombie, atlas, 118.0f));
-    g.superMutantSpawnerSprite = {art.zombie, {0.5f, kFootPivotY}};
-}
 
 }  // namespace
 
@@ -81,9 +59,10 @@ float GameplayScene::Load(FrameContext& ctx)
     manager.hexPointToGo.layer = SortingLayer::overlay;
     manager.hexPointToGo.visible = false;
     manager.hexPointToGo.transform.color = Color{0.45f, 0.85f, 1.0f, 0.9f};
-    WireStandInFigureArt(generator, art, ctx.atlas);
+    WireGroupFigureArt(generator, FigureArt::RegisterAll(ctx.atlas));
     tweens.Reserve(4096);
     generator.BuildGrid();
+    manager.RefreshTurnCounter(generator.turnCounter);
     return 1.0f;
 }
 
@@ -126,6 +105,10 @@ void GameplayScene::Update(FrameContext& ctx)
     FeedUiSystem(ui, in);
     UpdateCamera(ctx);
     if (in.GetKeyDown(Key::g) && !ui.HasFocus()) manager.PressShowGrids();
+    // Space ends the turn while the next-turn button shows (hidden while a turn runs).
+    if (in.GetKeyDown(Key::space) && !ui.HasFocus() && !manager.isNameEditing && !manager.isLose &&
+        manager.ButtonNextTurn.shown)
+        generator.ClickOn_NextTurn();
     UpdatePointer(ctx);
     tweens.Tick(ctx.clock);
     routines.Tick(ctx.clock);
@@ -227,8 +210,11 @@ void GameplayScene::Draw(DrawContext& draw)
     drawList.Add(manager.targetMouse);
     drawList.Finish();
     r.DrawSprites(drawList, draw.atlas);
-    // Site names on their hover bars and the groups' labels, over the map and under the
-    // interface.
+    // The darkness of the day-and-night cycle over the whole map.
+    const Color night = generator.NightSpriteGame.transform.color;
+    if (generator.NightSpriteGame.visible && night.a > 0) r.FillScreen(night);
+    // Site names on their hover bars and the groups' labels, over the map (and its night)
+    // and under the interface.
     worldTexts.clear();
     AddMapTexts(generator, worldTexts);
     for (const WorldText& text : labelTexts) worldTexts.push_back(&text);
@@ -236,7 +222,8 @@ void GameplayScene::Draw(DrawContext& draw)
 
     const float w = static_cast<float>(r.Width());
     const int helpSize = std::max(12, r.Height() / 48);
-    const char* help = "Drag / arrows / WASD: pan    wheel / + / -: zoom    G: grid    Esc: quit";
+    DrawTurnCounter(r, helpSize);
+    const char* help = "Drag / arrows / WASD: pan    wheel / + / -: zoom    G: grid    Space: next turn    Esc: quit";
     const Vec2 helpPx = r.MeasureText(help, helpSize);
     const float y = r.Height() - helpPx.y - 14.0f;
     r.FillRect({w * 0.5f - helpPx.x * 0.5f - 12, y - 4, helpPx.x + 24, helpPx.y + 8}, {0.08f, 0.08f, 0.07f, 0.6f});
@@ -259,6 +246,21 @@ void GameplayScene::Draw(DrawContext& draw)
     ui.BuildDrawList(interfaceList);
     r.DrawUi(interfaceList, draw.atlas);
     DrawEndPanel(r);
+}
+
+void GameplayScene::DrawTurnCounter(Renderer& r, int sizePx)
+{
+    // Until the heads-up display draws the next-turn button: its state and the turn text.
+    const bool ready = manager.ButtonNextTurn.shown;
+    std::string text = "Turn " + std::to_string(generator.turnCounter);
+    if (manager.NightInfoIcon.shown) text += "   night";
+    text += ready ? "      [Space] next turn" : "      ...";
+    const int size = sizePx + 4;
+    const Vec2 px = r.MeasureText(text, size);
+    const float x = static_cast<float>(r.Width()) - px.x - 24.0f;
+    r.FillRect({x - 12, 10, px.x + 24, px.y + 10}, {0.08f, 0.08f, 0.07f, 0.7f});
+    const Color color = ready ? Color::Rgb8(236, 226, 190) : Color::Rgb8(150, 146, 134);
+    r.DrawText(text, {x, 15}, {size, color, TextAlign::left});
 }
 
 void GameplayScene::OnDestroy()

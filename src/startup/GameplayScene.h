@@ -8,7 +8,8 @@
 // bounds; it follows the selected group while following is on. Saved games, the turn, the
 // heads-up display and the menus come with the start-up and interface work.
 //
-// Keys: arrows / WASD pan, + / - or the wheel zoom, G the grid, Escape quits.
+// Space ends the turn (night falls after turn 42 and the map darkens).
+// Keys: arrows / WASD pan, + / - or the wheel zoom, G the grid, Space next turn, Escape quits.
 
 #include "interface/CameraRTS.h"
 #include "interface/SmoothFollow2D.h"
@@ -71,6 +72,7 @@ private:
     void AddFigures(const SpriteAtlas& atlas);
     // The end screen over everything once the game is over.
     void DrawEndPanel(Renderer& r) const;
+    void DrawTurnCounter(Renderer& r, int sizePx);
 
     // Declared in dependency order: the generator goes first, then what it uses.
     SeededRandom random;

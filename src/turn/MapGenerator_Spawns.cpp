@@ -3,6 +3,7 @@
 //               GetRandomEndPoint, GetRandomLocationForZombiePatrol
 //   spawns      SpawnZombieMigrationHorde ... SpawnMutantScreamerMigration
 //                 start cell (occupied: nothing happens), PlaceSpawnedMutant, goal
+//   CheckForZombieSpawn, CheckForSuppliesSpawn   the turn end's wave and crate timer
 //   HasAnySupply
 //
 // Draw order (a scripted random source follows it): the start; for a patrol its centre
@@ -152,6 +153,11 @@ void MapGenerator::SpawnMutantScreamerMigration()
     CharacterObject& group = PlaceSpawnedMutant(kScreamerMigrationCode, *start);
     group.currentPositionToGo = GetRandomRoadEndPointExcluding(*start);
 }
+
+// Filled by the spawn work: the spawn wave of a turn end.
+void MapGenerator::CheckForZombieSpawn() {}
+// Filled by the spawn work: the supply-crate timer of a turn end.
+void MapGenerator::CheckForSuppliesSpawn() {}
 
 bool MapGenerator::HasAnySupply(HexPoint thisPoint) const
 {

@@ -25,6 +25,7 @@
 #include "platform/Sprite.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -423,7 +424,107 @@ public:
     // Advances the animation states of every drawn group figure.
     void StepGroupAnimations(std::int64_t deltaMicros);
 
+    // === Turn engine (turn/MapGenerator_NextTurn.cpp) ====================================
+    // The steps of one turn, in the order the turn routine reports them to onTurnStep.
+    enum class TurnStep : int {
+        nextTurnButtonHidden,
+        standingMovesDone,        // only when some group had a standing destination
+        notificationsCleared,
+        mutantTurnStarted,
+        playerGroupUpkept,        // once per active player group
+        locationsPassed,
+        lightningStruck,          // only when the thunderstorm strikes
+        campPanelsRefreshed,
+        nextTurnButtonShown,
+        hazardsRefreshed,
+        weatherRolled,
+        turnCounterGrown,
+        spawnerUpdated,
+        spawnsChecked,
+        actionPointsReset,
+        selectedGroupRefreshed,
+        objectivesRefreshed,
+        electricityRefreshed,
+        lineOfSightStarted,
+        autoSaved,                // only on a turn the autosave interval picks
+        turnEnded,
+        stoppedByLoss,            // the game was lost: the routine stopped here
+    };
+    // Told of every step as it runs (tests, a debug overlay); empty by default.
+    std::function<void(TurnStep)> onTurnStep;
+
+    // Starts the turn routine "OnNextTurnClick" and returns at once. Refused with a log
+    // line while a turn runs or once the game is lost.
+    void ClickOn_NextTurn();
+    // The world's turn, spread over a few frames; the only place turnCounter grows.
+    Routine OnNextTurnClick();
+    // True from the start of the turn routine to its end.
+    bool IsTurnRunning() const;
+    // True when an active player group of the list has a standing destination and action
+    // points left.
+    bool HasPlayerSurvivorGroupWithPointToGo(const std::vector<CharacterObject*>& listOfPlayerGroups) const;
+    // Sends every active player group of the list that has a standing destination toward
+    // it (the walks run on by themselves), then waits one frame.
+    Routine MovePlayerGroupsWithPointToGo(std::vector<CharacterObject*> listOfPlayerGroups);
+    // Counts the active groups once, then waits that many frames plus one.
+    Routine WaitNumberOfFramesAccordingToGroupsAndTimeMove();
+    // False as soon as an active player group has action points left; otherwise true,
+    // except once the game is lost (then false, so no automatic turn starts).
+    bool AllPlayerGroupsOutOfActionPoints() const;
+    // Every group object, active and pooled, in list order.
+    std::vector<CharacterObject*> ListOfCharacterGroupPointers() const;
+
+    // The rocket's work lights (its child 0), shown from the first turn of installing the
+    // components at the launch site.
+    static Sprite HiddenEffectSprite();   // on the effects layer, not shown
+    Sprite rocketInstallingEffect = HiddenEffectSprite();
+    // The darkness over the whole map: the day-and-night cycle writes its colour, and the
+    // scene lays that colour over the drawn map. Starts transparent night blue (full day).
+    static Sprite NightOverlaySprite();
+    Sprite NightSpriteGame = NightOverlaySprite();
+
+    // === Turn upkeep (turn/MapGenerator_Upkeep.cpp) ======================================
+    // One turn of one active player group: hazards, gathering, searches, the rocket's
+    // installation, the priest, every member's needs and the camp work.
+    void DoPlayerGroupUpkeep(CharacterObject& group);
+    // Farms, generators and the comm-tower survivor of every location; appends each player
+    // encampment to `playerEncampments`.
+    void DoLocationsPass(std::vector<Location*>& playerEncampments);
+    // Construction, workshop and lab work of the group standing on a player encampment.
+    void DoCampWork(CharacterObject& group);
+    // Construction production of the selected group (0 when none is selected).
+    int GetTotalProductionInThisLocation() const;
+    // Construction production of the active player group on the point (0 when none).
+    int GetTotalProductionInThisLocation(HexPoint thisPoint) const;
+    // Crafting production of the selected group / of the active player group on the point.
+    int GetTotalProductionForCraftInThisLocation() const;
+    int GetTotalProductionForCraftInThisLocation(HexPoint thisPoint) const;
+
+    // === Pooled effects (turn/MapGenerator_Effects.cpp) ==================================
+    // Shows effect `effectNumber` (0-22) on the cell.
+    void PlayEffect(HexPoint thisPoint, int effectNumber);
+
+    // === Hazards (turn/MapGenerator_Hazards.cpp) =========================================
+    // The fires', puke zones' and booby traps' turn-end steps.
+    void RefreshBurningAreas();
+    void RefreshPukeZoneAreas();
+    void RefreshCells();
+    // True when an active puke zone lies on the point.
+    bool HasPukeZoneHere(HexPoint thisPoint) const;
+
+    // === Weather (turn/MapGenerator_Weather.cpp) =========================================
+    // The weather step of a turn end.
+    void CheckForRain();
+    // One lightning strike of a thunderstorm.
+    void StruckWithThunderbolt();
+    // Shows the spawner's countdown; with willInteract also counts it down.
+    void UpdateSuperMutantSpawnerInfo(bool willInteract);
+    // The radioactive rain's effect; shown while the rain is radioactive.
+    Sprite rainRadioactiveEffect = HiddenEffectSprite();
+
     // === Mutant turn (turn/MapGenerator_MutantTurn.cpp) ==================================
+    // Starts the mutant turn (one group decides per frame) and returns at once.
+    void DoNPCTurn();
     // True when the point is one of the group's six neighbours.
     bool PointIsNeighbour(const CharacterObject& thisCharacter, HexPoint thisPoint) const;
     // True when the point is one of the group's neighbours and a mutant group stands on it.
@@ -450,10 +551,23 @@ public:
     std::optional<HexPoint> GetRandomEndPoint();
     // A random location that is not the player's camp or a farm (those with 1 in 10 each).
     std::optional<HexPoint> GetRandomLocationForZombiePatrol();
+    // The spawn wave and the crate timer of a turn end.
+    void CheckForZombieSpawn();
+    void CheckForSuppliesSpawn();
     // True when an active crate stands on the point.
     bool HasAnySupply(HexPoint thisPoint) const;
 
 private:
+    // The last frame of a turn (turn/MapGenerator_NextTurn.cpp): the open parts of the
+    // camp panel, and the selected group's sheet, inventory and display. Need `manager`.
+    void RefreshCampPanels();
+    void RefreshSelectedGroupPanels();
+    // Steps of one group's upkeep (turn/MapGenerator_Upkeep.cpp).
+    void DoRocketPartSearches(CharacterObject& group);
+    void DoComponentInstallation(CharacterObject& group);
+    void DoCommTowerEvent(Location& camp);
+    // The production of `group`: intelligence plus 5 for each member with `bonusPerk`.
+    static int ProductionOf(const CharacterObject& group, int bonusPerk);
     // Spawn steps (turn/MapGenerator_Spawns.cpp): a mutant group of `code` from the pool,
     // placed on (and occupying) the cell at `start`; the caller then draws its goal.
     CharacterObject& PlaceSpawnedMutant(int code, HexPoint start);

@@ -1,0 +1,33 @@
+#pragma once
+// Every generated picture of the game in one call: the ground and figures of ArtGenerator,
+// roads, jointed figures, portraits, item icons, effects, cars and places. Each family's
+// header documents its sprite names, sizes and pivots.
+
+#include "platform/ArtGenerator.h"
+#include "platform/EffectArt.h"
+#include "platform/FigureArt.h"
+#include "platform/ItemIconArt.h"
+#include "platform/LocationArt.h"
+#include "platform/PortraitArt.h"
+#include "platform/RoadArt.h"
+#include "platform/VehicleArt.h"
+
+class SpriteAtlas;
+
+struct GameArtSprites {
+    ArtSprites ground;
+    RoadSprites roads;
+    FigureSprites figures;
+    PortraitSprites portraits;
+    ItemIconSprites items;
+    EffectSprites effects;
+    VehicleSprites vehicles;
+    LocationSprites locations;
+};
+
+class GameArt {
+public:
+    // Paints and registers everything not yet in `atlas` (names already present are reused,
+    // so scenes may call it again cheaply) and returns the ids.
+    static GameArtSprites RegisterAll(SpriteAtlas& atlas);
+};
