@@ -47,6 +47,7 @@ consteval bool RootsInEnumOrder()
     return true;
 }
 static_assert(RootsInEnumOrder());
+static_assert(std::size(kRoots) == kFigureRootCount);
 
 // Row numbers, so the parent column reads by name.
 enum Row : int {
@@ -127,6 +128,7 @@ constexpr FigureRigPart kParts[] = {
 };
 // clang-format on
 static_assert(std::size(kParts) == rowCount);
+static_assert(std::size(kParts) == kFigureRigPartCount);
 
 consteval bool ParentsComeFirstWithinTheirRoot()
 {

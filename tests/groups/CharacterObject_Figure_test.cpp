@@ -94,6 +94,13 @@ TEST(SurvivorRig, DressedAsTheFrontMemberMaleOrFemaleByIdAndClamped)
     group.currentIndexOfCharDisplaying = 0;
     group.RefreshCharacterPieceDisplaying();
     EXPECT_EQ(group.characterBody.sprite, GroupWorld::kMaleBody + 3);
+
+    // An id from a damaged save has no pictures: nothing is drawn for it, nothing breaks.
+    group.listOfCharacters[0].characterID = 57;
+    group.currentIndexOfCharDisplaying = -4;
+    group.RefreshCharacterPieceDisplaying();
+    EXPECT_EQ(group.currentIndexOfCharDisplaying, 0);
+    EXPECT_EQ(group.characterBody.sprite, kNoSprite);
 }
 
 TEST(SurvivorRig, WeaponLookTableGivesSpriteStateAndGrip)
