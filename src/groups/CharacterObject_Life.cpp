@@ -270,8 +270,9 @@ void CharacterObject::CheckAfterAction()
         if (IsMutantFat()) {
             ShowEffectOnMyHex(kBurstEffect, kBurstRaise, std::nullopt);
             if (manager) manager->PlayGameSound(GameSound::fatMutantExplosionSound);
-            // The burst leaves a radiation zone on a cell that has none (wired with the
-            // radiation areas: SetRadiationZonePoint(myPoint) when !HasRadiationArea).
+            // The burst leaves a radiation zone, one per cell.
+            const WalkableCell* cell = generator.CellAt(myPoint);
+            if (cell && !cell->HasRadiationArea) generator.SetRadiationZonePoint(myPoint);
             generator.SetGiveRadiationFromExplosionToNearbyPlayer(myPoint);
         } else if (IsMutantSuperBrute()) {
             if (manager) manager->PlayGameSound(GameSound::superMutantBruteDeathSound);

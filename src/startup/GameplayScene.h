@@ -93,9 +93,8 @@ private:
     bool textMetricsInstalled = false;
     DrawList drawList;
     std::vector<Sprite> figures;      // rebuilt each frame from the shown groups
-    std::vector<const WorldText*> worldTexts;   // rebuilt each frame: the shown site names
-    std::vector<WorldText> labelTexts;   // the groups' labels, rebuilt each frame
-    std::vector<const WorldText*> labelPointers;
+    std::vector<WorldText> labelTexts;          // the groups' labels, rebuilt each frame
+    std::vector<const WorldText*> worldTexts;   // rebuilt each frame: site names and labels
     WalkableCell* hoveredCell = nullptr;
     bool pointerMoved = false;
     TagRegistry* tags = nullptr;

@@ -3,6 +3,7 @@
 #include "../groups/GroupFixture.h"
 
 #include "platform/Log.h"
+#include "world/WalkableCell.h"
 
 #include <algorithm>
 
@@ -153,4 +154,42 @@ TEST(Spawns, TwoSpawnsInOneTurnNeverShareACell)
     std::sort(cells.begin(), cells.end(), [](HexPoint a, HexPoint b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
     EXPECT_EQ(std::adjacent_find(cells.begin(), cells.end()), cells.end());
     EXPECT_EQ(cells.size(), 8u) << "two corner road ends and their three neighbours each, all taken";
+}
+
+TEST(FirstSpawns, NewMapGetsUpToTwentyEightMutantsShownOnlyInSight)
+{
+    for (int mapSize : {0, 1, 2}) {
+        SCOPED_TRACE(mapSize);
+        ScriptedRandom random{static_cast<std::uint64_t>(21 + mapSize)};
+        TweenService tweens;
+        RoutineRunner routines;
+        GameManager manager{tweens, random};
+        MapGenerator generator{random, routines, tweens};
+        manager.generator = &generator;
+        generator.manager = &manager;
+        manager.mapSize = mapSize;
+        generator.BuildGrid();
+
+        int byCode[31] = {};
+        int mutants = 0;
+        for (const auto& group : generator.listOfCharacterGroups) {
+            if (!group->IsMutantGroup()) continue;
+            ++mutants;
+            ASSERT_TRUE(group->isCharacterGroupActive);
+            ++byCode[group->typeOfZombieGroupValue];
+            const WalkableCell& cell = *generator.CellAt(group->myPoint);
+            EXPECT_TRUE(cell.IsOcupied);
+            EXPECT_EQ(group->IsFigureShown(), cell.IsInSight()) << ToString(group->myPoint);
+        }
+        // 28 attempts; one whose start cell another horde took first spawns nothing, which
+        // happens now and then where road ends crowd together.
+        EXPECT_GE(mutants, 24);
+        EXPECT_LE(mutants, 28);
+        EXPECT_LE(byCode[0], 8);
+        EXPECT_LE(byCode[1], 8);
+        EXPECT_LE(byCode[2], 8);
+        EXPECT_LE(byCode[4], 2);
+        EXPECT_LE(byCode[8], 2);
+        EXPECT_EQ(byCode[0] + byCode[1] + byCode[2] + byCode[4] + byCode[8], mutants) << "no other codes";
+    }
 }
