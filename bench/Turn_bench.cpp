@@ -81,7 +81,11 @@ struct TurnWorld {
         }
         for (int i = 0; i < 40; ++i) generator.AddCar().myPoint = FreePoint();
 
-        for (int i = 0; i < kMutantGroups; ++i) {
+        // The new map already holds its first hordes.
+        int mutants = 0;
+        for (const auto& g : generator.listOfCharacterGroups)
+            if (g->isCharacterGroupActive && g->IsMutantGroup()) ++mutants;
+        for (int i = mutants; i < kMutantGroups; ++i) {
             CharacterObject& g = generator.CreateCharacterGroupOrReUseAndReturn();
             g.typeOfCharacterControl = CharacterObject::TypeOfCharacterObject::mutant;
             g.myPoint = FreePoint();
@@ -137,7 +141,14 @@ void BM_OneTurnFortyPlayersHundredMutantsLarge(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["frames/turn"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
-    state.counters["groups"] = static_cast<double>(world.generator.listOfCharacterGroups.size());
+    int players = 0, mutants = 0;
+    for (const auto& g : world.generator.listOfCharacterGroups) {
+        if (!g->isCharacterGroupActive) continue;
+        players += g->IsPlayerGroup() ? 1 : 0;
+        mutants += g->IsMutantGroup() ? 1 : 0;
+    }
+    state.counters["players"] = players;
+    state.counters["mutants"] = mutants;
 }
 BENCHMARK(BM_OneTurnFortyPlayersHundredMutantsLarge)->Unit(benchmark::kMicrosecond);
 

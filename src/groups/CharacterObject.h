@@ -527,6 +527,7 @@ private:
     // Shows pooled effect `effectNumber` on the group's hex, raised by `raiseUnits`, its
     // sorting order set when given.
     void ShowEffectOnMyHex(int effectNumber, float raiseUnits, std::optional<int> sortingOrder);
+
     // The low-health or the death reports after a need changed `member`'s health; a death
     // also moves its equipment into the inventory (turn/CharacterObject_Needs.cpp).
     void ReportHealthAfterNeed(CharacterStats& member, int typeOfDeath);

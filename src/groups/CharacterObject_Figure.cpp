@@ -92,9 +92,10 @@ constexpr int kFirstFemaleId = 20;
 
 // --- Labels ---
 
-// Over the head, in world units from the group's point; the action-point icon sits left
-// of its number.
-constexpr Vec2 kLabelPosition{2.0f, 64.0f};
+// Beside the head, in world units from the group's point (the brute stands taller); the
+// action-point icon sits left of its number.
+constexpr Vec2 kLabelPosition{22.0f, 74.0f};
+constexpr float kBruteLabelY = 108.0f;
 constexpr Vec2 kLabelIconOffset{-9.0f, 0.0f};
 constexpr float kLabelFontSize = 20.0f;
 constexpr Color kActionPointsColor{1.0f, 0.95f, 0.75f, 1.0f};
@@ -450,6 +451,7 @@ void CharacterObject::RefreshActionPointsUI()
         DisplayActionPoints.active = false;
         DisplayCarActionPoints.active = false;
         DisplayHealth.active = characterBase.visible || superMutantBruteSpawner.visible;
+        DisplayHealth.text.transform.position.y = IsMutantSuperBrute() ? kBruteLabelY : kLabelPosition.y;
         DisplayHealth.text.text = std::to_string(GetTotalHealthFromChar());
         return;
     }

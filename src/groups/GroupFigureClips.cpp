@@ -12,6 +12,8 @@
 
 #include "groups/GroupFigureClips.h"
 
+#include "platform/FigureRig.h"
+
 #include <iterator>
 #include <string>
 
@@ -23,13 +25,13 @@ struct PartPose {
 };
 
 // Standard joints of the survivor rig at rest (rig units, in the parent part's frame).
-constexpr PartPose kBodyRest{0.0f, 12.0f, 0.0f};
-constexpr PartPose kRightArmRest{20.9f, 15.1f, 0.0f};
-constexpr PartPose kHandRest{14.4f, -11.7f, 0.0f};
+constexpr PartPose kBodyRest{FigureRig::kSurvivor.body.x, FigureRig::kSurvivor.body.y, 0.0f};
+constexpr PartPose kRightArmRest{FigureRig::kSurvivor.rightArm.x, FigureRig::kSurvivor.rightArm.y, 0.0f};
+constexpr PartPose kHandRest{FigureRig::kSurvivor.hand.x, FigureRig::kSurvivor.hand.y, 0.0f};
 // The weapon rests on the near forearm's joint.
 constexpr PartPose kWeaponRest{0.0f, 0.0f, 0.0f};
 // A knuckle duster sits on the near fist, unturned.
-constexpr PartPose kOnNearFist{17.0f, -16.0f, 0.0f};
+constexpr PartPose kOnNearFist{FigureRig::kSurvivor.nearHand.x, FigureRig::kSurvivor.nearHand.y, 0.0f};
 
 // One survivor state: body and weapon with position, the arms and hand by angle (the right
 // arm and the hand move off their joint only where a row says so).

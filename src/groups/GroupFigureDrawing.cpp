@@ -66,9 +66,9 @@ void AddGroupFigureSprites(const CharacterObject& group, const SpriteAtlas& atla
     const float rigScale = group.generator.figureRigScale;
 
     const auto roots = FigureRoots();
-    std::array<Frame, 8> rootFrames{};
-    std::array<bool, 8> rootActive{};
-    for (std::size_t r = 0; r < roots.size() && r < rootFrames.size(); ++r) {
+    std::array<Frame, kFigureRootCount> rootFrames{};
+    std::array<bool, kFigureRootCount> rootActive{};
+    for (std::size_t r = 0; r < roots.size(); ++r) {
         if (roots[r].node) {
             const CharacterObject::FigureNode& node = group.*roots[r].node;
             rootFrames[r] = Compose(groupFrame, node.transform);
@@ -82,7 +82,7 @@ void AddGroupFigureSprites(const CharacterObject& group, const SpriteAtlas& atla
     }
 
     const auto parts = FigureRigParts();
-    std::vector<Frame> world(parts.size());
+    std::array<Frame, kFigureRigPartCount> world{};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const FigureRigPart& row = parts[i];
         const std::size_t r = static_cast<std::size_t>(row.root);

@@ -16,6 +16,7 @@
 
 #include "groups/CharacterObject.h"
 
+#include <cstddef>
 #include <span>
 
 // The rig roots, in the order the roots table lists them; `marks` is the group's own frame.
@@ -36,7 +37,10 @@ struct FigureRigPart {
     int sortOffset;             // order over the cell's row order
 };
 
-// Every figure part, parents before children.
+constexpr std::size_t kFigureRootCount = 8;
+constexpr std::size_t kFigureRigPartCount = 51;
+
+// Every figure part, parents before children (kFigureRigPartCount rows).
 std::span<const FigureRigPart> FigureRigParts();
-// The roots, in FigureRoot order.
+// The roots, in FigureRoot order (kFigureRootCount rows).
 std::span<const FigureRootRow> FigureRoots();

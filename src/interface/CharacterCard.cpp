@@ -35,17 +35,17 @@ void AddNeedRow(UiNode& card, const char* name, float top, SpriteId icon, Color 
 // 3 condition bar, 4 icon, 5 stack count.
 void AddWeaponSlot(UiNode& card)
 {
-    UiNode& slot = hud::AddBox(card, "weaponSlot", {0.5f, 1.0f}, {0.5f, 0.5f}, {26.0f, -58.0f}, {30.0f, 30.0f});
+    UiNode& slot = hud::AddBox(card, "weaponSlot", {0.5f, 1.0f}, {0.5f, 0.5f}, {27.0f, -53.0f}, {31.0f, 31.0f});
     auto& frame = hud::AddPicture(hud::AddFill(slot, "frame"), kNoSprite, {0.12f, 0.12f, 0.1f, 0.95f});
     frame.outlineThickness = 1.0f;
     frame.outlineColor = hud::kFrameColor;
     hud::AddFill(slot, "unused1").SetActive(false);
     hud::AddFill(slot, "unused2").SetActive(false);
-    UiNode& bar = hud::AddBox(slot, "condition", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 1.0f}, {26.0f, 3.0f});
+    UiNode& bar = hud::AddBox(slot, "condition", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 1.5f}, {27.0f, 3.0f});
     auto& fill = hud::AddPicture(bar, kNoSprite, {0.45f, 0.85f, 0.35f, 1.0f});
     fill.fillMethod = UiFillMethod::horizontal;
     bar.SetActive(false);
-    hud::AddPicture(hud::AddFill(slot, "icon", 2.0f), kNoSprite, Color::Clear());
+    hud::AddPicture(hud::AddFill(slot, "icon", 1.0f), kNoSprite, Color::Clear());
     hud::AddLabel(slot, "count", "", 10.0f, hud::kCaptionColor, UiAlign::lowerRight).Node().SetActive(false);
 }
 

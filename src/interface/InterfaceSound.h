@@ -10,7 +10,6 @@ enum class InterfaceSound : int {
     buildingCompleteSound,
     raidSound,
     gotMutationSound,
-    radiationEnterSound,   // a group took radiation (once per dose)
     itemFoundSound,          // a harvest or a find lands in a group's inventory
     chopWoodSound,
     outOfAmmoSound,

@@ -15,4 +15,5 @@ enum class GameSound : int {
     superMutantBruteDeathSound,
     fatMutantExplosionSound,
     defeatSound,
+    radiationEnterSound,   // a group took radiation (once per dose)
 };

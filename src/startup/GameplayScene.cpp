@@ -19,7 +19,9 @@
 #include "platform/UiImage.h"
 #include "platform/UiText.h"
 #include "records/Language.h"
+#include "groups/GroupFigureArt.h"
 #include "groups/GroupFigureDrawing.h"
+#include "platform/FigureArt.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiInputBridge.h"
 #include "platform/Clock.h"
@@ -43,32 +45,7 @@ namespace {
 
 constexpr int kStandardMap = 1;
 constexpr int kEnglish = 0;
-constexpr float kFootPivotY = CellArt::kFootPivotY;
 constexpr Color kBackground = Color::Rgb8(20, 22, 20);
-
-// Until the rig art is in the atlas, every figure is one whole picture on its body part:
-// the pivot sits where the body's joint is above the feet (body joint height over the
-// feet, in rig units = picture pixels), so the picture's feet touch the group's point.
-FigureSprite WholeFigureOnBody(SpriteId sprite, const SpriteAtlas& atlas, float jointOverFeet)
-{
-    const AtlasRegion* region = atlas.Region(sprite);
-    const float height = region ? static_cast<float>(region->height) : 1.0f;
-    return {sprite, {0.5f, kFootPivotY + jointOverFeet / height}};
-}
-
-void WireStandInFigureArt(MapGenerator& g, const CellArtSprites& art, const SpriteAtlas& atlas)
-{
-    const FigureSprite survivor = WholeFigureOnBody(art.survivor, atlas, 72.0f);
-    g.maleSurvivorBodySprites.assign(20, survivor);
-    g.femaleSurvivorBodySprites.assign(20, survivor);
-    g.zombieBodySprites.assign(8, WholeFigureOnBody(art.zombie, atlas, 74.0f));
-    g.FatMutantBodySprites.assign(1, WholeFigureOnBody(art.zombie, atlas, 76.0f));
-    g.ScreamerMutantBodySprites.assign(1, WholeFigureOnBody(art.zombie, atlas, 72.0f));
-    g.NightwalkerMutantBodySprites.assign(1, WholeFigureOnBody(art.zombie, atlas, 70.7f));
-    g.SoldierMutantBodySprites.assign(2, WholeFigureOnBody(art.zombie, atlas, 72.0f));
-    g.SuperMutantBodySprites.assign(1, WholeFigureOnBody(art.zombie, atlas, 118.0f));
-    g.superMutantSpawnerSprite = {art.zombie, {0.5f, kFootPivotY}};
-}
 
 }  // namespace
 
@@ -89,7 +66,7 @@ float GameplayScene::Load(FrameContext& ctx)
     CellArt::WireInto(generator, art);
     generator.hitValuePrefab.layer = SortingLayer::overlay;
     SiteArt::RegisterAll(ctx.atlas);
-    SiteArt::WireInto(generator, ctx.atlas);
+    SiteArt::WireInto(generator, manager, ctx.atlas);
     HudArt::WireInto(manager, ctx.atlas);
     manager.hexSelection.sprite = art.hexSelection;
     manager.targetMouse.sprite = art.targetMark;
@@ -97,7 +74,7 @@ float GameplayScene::Load(FrameContext& ctx)
     manager.hexPointToGo.layer = SortingLayer::overlay;
     manager.hexPointToGo.visible = false;
     manager.hexPointToGo.transform.color = Color{0.45f, 0.85f, 1.0f, 0.9f};
-    WireStandInFigureArt(generator, art, ctx.atlas);
+    WireGroupFigureArt(generator, FigureArt::RegisterAll(ctx.atlas));
     tweens.Reserve(4096);
     generator.BuildGrid();
     manager.RefreshTurnCounter(generator.turnCounter);
@@ -261,15 +238,13 @@ void GameplayScene::Draw(DrawContext& draw)
     // The darkness of the day-and-night cycle over the whole map.
     const Color night = generator.NightSpriteGame.transform.color;
     if (generator.NightSpriteGame.visible && night.a > 0) r.FillScreen(night);
-    // Site names on their hover bars, over the map (and its night) and under the interface.
+    // Site names on their hover bars and the groups' labels, over the map (and its night)
+    // and under the interface.
     worldTexts.clear();
     AddMapTexts(generator, worldTexts);
+    for (const WorldText& text : labelTexts) worldTexts.push_back(&text);
+    generator.AppendHitNumbers(worldTexts);
     DrawWorldTexts(r, camera, worldTexts);
-    // The groups' labels and the hit numbers rising over them.
-    labelPointers.clear();
-    for (const WorldText& text : labelTexts) labelPointers.push_back(&text);
-    generator.AppendHitNumbers(labelPointers);
-    DrawWorldTexts(r, camera, labelPointers);
 
     const float w = static_cast<float>(r.Width());
     const int helpSize = std::max(12, r.Height() / 48);

@@ -1,15 +1,17 @@
 #pragma once
 // The gameplay scene: the scene controller and the world model of one game. For now it
 // starts a new standard map (a time-seeded random source, so every map differs) in
-// English and shows it: the cells row by row with their decorations and forests, the fog
-// lifting around the first group, the hover mark under the pointer and the hex grid
-// toggle, with the message console, the notification row and the group display over it.
-// The first group starts selected. A click on a player group selects it; a click on a free
-// hex walks the selected group there hop by hop, paying its action points; the targeting
-// modes mark their hexes; effects and hit numbers play on the map. The map camera is dragged with the mouse (or a
-// finger), zoomed with the wheel or a pinch and moved with the keys, inside soft bounds;
-// it follows the selected group while following is on. Saved games, the language choice
-// and the menus come with the start-up and front-end work.
+// English and shows it: the cells row by row with their decorations and forests, the roads
+// with their sites, cars and radiation areas (a site's name and searched share while the
+// pointer rests on it), the fog lifting around the first group, the hover mark under the
+// pointer and the hex grid toggle, with the message console, the notification row and the
+// group display over it. The first group starts selected. A click on a player group
+// selects it; a click on a free hex walks the selected group there hop by hop, paying its
+// action points; the targeting modes mark their hexes; effects and hit numbers play on the
+// map. The map camera is dragged with the mouse (or a finger), zoomed with the wheel or a
+// pinch and moved with the keys, inside soft bounds; it follows the selected group while
+// following is on. Saved games, the language choice and the menus come with the start-up
+// and front-end work.
 //
 // Night falls after turn 42 and the map darkens.
 // Keys: arrows / WASD pan, + / - or the wheel zoom, G the grid, and the game's shortcuts
@@ -104,9 +106,8 @@ private:
     bool textMetricsInstalled = false;
     DrawList drawList;
     std::vector<Sprite> figures;      // rebuilt each frame from the shown groups
-    std::vector<const WorldText*> worldTexts;   // rebuilt each frame: the shown site names
-    std::vector<WorldText> labelTexts;   // the groups' labels, rebuilt each frame
-    std::vector<const WorldText*> labelPointers;   // the labels and the hit numbers
+    std::vector<WorldText> labelTexts;          // the groups' labels, rebuilt each frame
+    std::vector<const WorldText*> worldTexts;   // rebuilt each frame: site names, labels, hit numbers
     WalkableCell* hoveredCell = nullptr;
     bool pointerMoved = false;
     TagRegistry* tags = nullptr;

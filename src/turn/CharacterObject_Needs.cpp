@@ -12,11 +12,11 @@
 
 #include "groups/CharacterObject.h"
 
-#include "interface/InterfaceSound.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "records/PerkRules.h"
 #include "startup/GameManager.h"
+#include "startup/GameSound.h"
 #include "world/MapGenerator.h"
 
 #include <string>
@@ -84,8 +84,7 @@ void CharacterObject::GiveRadiationDamage(int radiationToGive)
         if (member.currentRadiation > kHighRadiationAbove && manager)
             manager->SetNotificationSurvivorIsHighRadLevel(*this, member);
     }
-    if (anyoneTookRadiation && manager && manager->playInterfaceSound)
-        manager->playInterfaceSound(InterfaceSound::radiationEnterSound);
+    if (anyoneTookRadiation && manager) manager->PlayGameSound(GameSound::radiationEnterSound);
 }
 
 void CharacterObject::GetHitByRadiationDMG(CharacterStats& thisCharacter, int damage)

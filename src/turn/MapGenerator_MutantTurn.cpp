@@ -1,11 +1,18 @@
 // Mutant turn
 //   DoNPCTurn
 //   PointIsNeighbour, HasMutantCharacterNextTo
-//   SetGiveRadiationFromExplosionToNearbyPlayer   (entry point)
+//   SetGiveRadiationFromExplosionToNearbyPlayer   a fat mutant's death burst
 
 #include "world/MapGenerator.h"
 
 #include "groups/CharacterObject.h"
+
+namespace {
+
+// Radiation the neighbours of a bursting fat mutant take.
+constexpr int kFatBurstRadiation = 5;
+
+}  // namespace
 
 // Filled by the mutant work: starts "CheckForNPCActions" (one mutant group per frame).
 void MapGenerator::DoNPCTurn() {}
@@ -22,6 +29,11 @@ bool MapGenerator::HasMutantCharacterNextTo(const CharacterObject& thisCharacter
     return PointIsNeighbour(thisCharacter, thisPoint) && HasMutantCharacter(thisPoint);
 }
 
-// Filled by the mutant work, on the survivors' radiation rule: for each neighbour of the
-// point in direction order, the player group standing there takes GiveRadiationDamage(5).
-void MapGenerator::SetGiveRadiationFromExplosionToNearbyPlayer(HexPoint) {}
+void MapGenerator::SetGiveRadiationFromExplosionToNearbyPlayer(HexPoint thisPoint)
+{
+    if (!grid) return;
+    for (HexPoint n : grid->Neighbours(thisPoint)) {
+        if (!HasPlayerCharacterIn(n)) continue;
+        if (CharacterObject* group = ReturnCharacterGroupIn(n)) group->GiveRadiationDamage(kFatBurstRadiation);
+    }
+}

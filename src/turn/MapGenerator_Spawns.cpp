@@ -3,7 +3,7 @@
 //               GetRandomEndPoint, GetRandomLocationForZombiePatrol
 //   spawns      SpawnZombieMigrationHorde ... SpawnMutantScreamerMigration
 //                 start cell (occupied: nothing happens), PlaceSpawnedMutant, goal
-//   CheckForZombieSpawn, CheckForSuppliesSpawn                   the turn end's wave and crate timer
+//   CheckForZombieSpawn, CheckForSuppliesSpawn   the turn end's wave and crate timer
 //   HasAnySupply
 //
 // Draw order (a scripted random source follows it): the start; for a patrol its centre

@@ -204,7 +204,7 @@ void MapGenerator::DoCampWork(CharacterObject& group)
                 camp->SetIsBuildingThisBuilding(k, 0);
                 camp->SetHasThisBuilding(k, true);
                 camp->RefreshEncampmentBuildings();
-                PlayEffect(camp->myPoint, kConstructionSmokeEffect);
+                PlayEffect(camp->myPoint, kConstructionSmokeEffect);   // shown 30 units over the camp
                 manager->SetMessageBuildingCompleted(k);
                 manager->SetNotificationConstructionComplete(*camp);
             }

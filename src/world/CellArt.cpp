@@ -7,6 +7,7 @@
 #include "world/CellArt.h"
 
 #include "platform/ArtGenerator.h"
+#include "platform/ArtPaint.h"
 #include "platform/SpriteAtlas.h"
 #include "world/MapGenerator.h"
 
@@ -23,84 +24,29 @@ constexpr float kCellPixelsPerUnit = ArtGenerator::kHexWidth / CellArt::kCellWor
 // Trees are painted large and drawn a little smaller than a cell is tall.
 constexpr float kTreePixelsPerUnit = kCellPixelsPerUnit * 1.45f;
 constexpr float kFigurePixelsPerUnit = kCellPixelsPerUnit * 1.15f;
-// Clouds are drawn about twice a cell wide, so neighbours overlap into one fog bank.
-constexpr float kFogPixelsPerUnit = kCellPixelsPerUnit * 0.9f;
+// Clouds are drawn well over twice a cell wide, so neighbours overlap into one fog bank
+// with no gap at the corners where three clouds meet.
+constexpr float kFogPixelsPerUnit = kCellPixelsPerUnit * 0.72f;
 
 constexpr int kHexW = ArtGenerator::kHexWidth;
 constexpr int kHexH = ArtGenerator::kHexHeight;
 
-struct P {
-    float x, y;
-};
-P operator-(P a, P b) { return {a.x - b.x, a.y - b.y}; }
-float Dot(P a, P b) { return a.x * b.x + a.y * b.y; }
-float Len(P a) { return std::sqrt(Dot(a, a)); }
-float Clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
-float SmoothStep(float e0, float e1, float x)
-{
-    const float t = Clamp01((x - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
-}
-
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); }
-Rgba8 Shade(Rgba8 c, float f) { return {ToByte(c.r * f), ToByte(c.g * f), ToByte(c.b * f), c.a}; }
-Rgba8 WithAlpha(Rgba8 c, float a01) { return {c.r, c.g, c.b, ToByte(c.a * a01)}; }
-
-std::uint32_t Hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed)
-{
-    std::uint32_t h = x * 0x8DA6B343u ^ y * 0xD8163841u ^ seed * 0xCB1AB31Fu;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    h *= 0x297A2D39u;
-    h ^= h >> 15;
-    return h;
-}
-float Hash01(std::uint32_t x, std::uint32_t y, std::uint32_t seed) { return (Hash(x, y, seed) & 0xFFFFFF) / float(0x1000000); }
-float ValueNoise(float x, float y, float cell, std::uint32_t seed)
-{
-    const float fx = x / cell, fy = y / cell;
-    const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-    const float tx = SmoothStep(0, 1, fx - ix), ty = SmoothStep(0, 1, fy - iy);
-    auto h = [&](int dx, int dy) {
-        return Hash01(static_cast<std::uint32_t>(ix + dx), static_cast<std::uint32_t>(iy + dy), seed);
-    };
-    const float top = h(0, 0) + (h(1, 0) - h(0, 0)) * tx;
-    const float bottom = h(0, 1) + (h(1, 1) - h(0, 1)) * tx;
-    return top + (bottom - top) * ty;
-}
-
-float Circle(P p, P c, float r) { return Len(p - c) - r; }
-float Ellipse(P p, P c, float rx, float ry)
-{
-    const P q{(p.x - c.x) / rx, (p.y - c.y) / ry};
-    return (Len(q) - 1) * std::min(rx, ry);
-}
-float Capsule(P p, P a, P b, float r)
-{
-    const P pa = p - a, ba = b - a;
-    const float h = Clamp01(Dot(pa, ba) / Dot(ba, ba));
-    return Len({pa.x - ba.x * h, pa.y - ba.y * h}) - r;
-}
-float PointyHex(P p, P c, float inradius)
-{
-    float d = -1e9f;
-    for (int i = 0; i < 6; ++i) {
-        const float a = i * std::numbers::pi_v<float> / 3;
-        d = std::max(d, (p.x - c.x) * std::cos(a) + (p.y - c.y) * std::sin(a));
-    }
-    return d - inradius;
-}
-
-template <typename Sdf>
-void Fill(Image& img, Rgba8 color, Sdf sdf)
-{
-    for (int y = 0; y < img.Height(); ++y)
-        for (int x = 0; x < img.Width(); ++x) {
-            const float cov = Clamp01(0.5f - sdf(P{x + 0.5f, y + 0.5f}));
-            if (cov > 0) img.Blend(x, y, WithAlpha(color, cov));
-        }
-}
+using ArtPaint::P;
+using ArtPaint::Dot;
+using ArtPaint::Len;
+using ArtPaint::Clamp01;
+using ArtPaint::SmoothStep;
+using ArtPaint::ToByte;
+using ArtPaint::Scale;
+using ArtPaint::WithAlpha;
+using ArtPaint::Hash;
+using ArtPaint::Hash01;
+using ArtPaint::ValueNoise;
+using ArtPaint::Circle;
+using ArtPaint::Ellipse;
+using ArtPaint::Capsule;
+using ArtPaint::PointyHex;
+using ArtPaint::FillPixels;
 
 constexpr P kHexCentre{kHexW * 0.5f, kHexH * 0.5f};
 constexpr float kHexInradius = kHexW * 0.5f;
@@ -122,7 +68,7 @@ Image DirtPatch()
             const float n = 0.7f * ValueNoise(p.x, p.y, 22, 11) + 0.3f * ValueNoise(p.x, p.y, 7, 12);
             const float fall = 1 - SmoothStep(20, 46, Len(p - P{60, 80}));
             const float a = SmoothStep(0.45f, 0.6f, n * fall + 0.25f * fall);
-            if (a > 0) img.Set(x, y, WithAlpha(Shade(kDirt, 0.85f + 0.3f * n), a * 0.85f));
+            if (a > 0) img.Set(x, y, WithAlpha(Scale(kDirt, 0.85f + 0.3f * n), a * 0.85f));
         }
     return img;
 }
@@ -140,7 +86,7 @@ Image Cracks()
             const float length = 6 + 6 * Hash01(branch, step, 6);
             const P next{at.x + std::cos(angle) * length, at.y + std::sin(angle) * length};
             const float width = 1.6f - step * 0.25f;
-            Fill(img, WithAlpha(kDarkEarth, 0.9f), [&](P p) { return Capsule(p, at, next, width); });
+            FillPixels(img, WithAlpha(kDarkEarth, 0.9f), [&](P p) { return Capsule(p, at, next, width); });
             at = next;
         }
     }
@@ -151,9 +97,9 @@ Image Crater()
 {
     Image img(kHexW, kHexH);
     const P c{58, 76};
-    Fill(img, WithAlpha(kDirt, 0.8f), [&](P p) { return Ellipse(p, c, 26, 17); });
-    Fill(img, WithAlpha(kDarkEarth, 0.9f), [&](P p) { return Ellipse(p, P{c.x + 2, c.y + 2}, 17, 10); });
-    Fill(img, WithAlpha(kMud, 0.9f), [&](P p) { return Ellipse(p, P{c.x + 3, c.y + 3}, 10, 5.5f); });
+    FillPixels(img, WithAlpha(kDirt, 0.8f), [&](P p) { return Ellipse(p, c, 26, 17); });
+    FillPixels(img, WithAlpha(kDarkEarth, 0.9f), [&](P p) { return Ellipse(p, P{c.x + 2, c.y + 2}, 17, 10); });
+    FillPixels(img, WithAlpha(kMud, 0.9f), [&](P p) { return Ellipse(p, P{c.x + 3, c.y + 3}, 10, 5.5f); });
     return img;
 }
 
@@ -164,8 +110,8 @@ Image Stones()
         const P c{30 + Hash01(i, 1, 21) * 68, 40 + Hash01(i, 2, 21) * 68};
         if (PointyHex(c, kHexCentre, kHexInradius) > -14) continue;
         const float r = 2.5f + 4.0f * Hash01(i, 3, 21);
-        Fill(img, kShadow, [&](P p) { return Ellipse(p, P{c.x + 1.5f, c.y + 2}, r * 1.2f, r * 0.8f); });
-        Fill(img, Shade(kStone, 0.8f + 0.3f * Hash01(i, 4, 21)), [&](P p) { return Ellipse(p, c, r * 1.2f, r * 0.85f); });
+        FillPixels(img, kShadow, [&](P p) { return Ellipse(p, P{c.x + 1.5f, c.y + 2}, r * 1.2f, r * 0.8f); });
+        FillPixels(img, Scale(kStone, 0.8f + 0.3f * Hash01(i, 4, 21)), [&](P p) { return Ellipse(p, c, r * 1.2f, r * 0.85f); });
     }
     return img;
 }
@@ -173,10 +119,10 @@ Image Stones()
 Image MudPuddle()
 {
     Image img(kHexW, kHexH);
-    Fill(img, WithAlpha(kMud, 0.85f), [](P p) {
+    FillPixels(img, WithAlpha(kMud, 0.85f), [](P p) {
         return Ellipse(p, P{70, 84}, 28, 14) - 3 * (ValueNoise(p.x, p.y, 9, 31) - 0.5f);
     });
-    Fill(img, Rgba8{120, 128, 130, 70}, [](P p) { return Ellipse(p, P{64, 80}, 10, 3); });
+    FillPixels(img, Rgba8{120, 128, 130, 70}, [](P p) { return Ellipse(p, P{64, 80}, 10, 3); });
     return img;
 }
 
@@ -201,42 +147,42 @@ Image Plant(int kind, const PlantPalette& pal, std::uint32_t seed)
             const P at{18 + t * 14 + Hash01(t, 1, seed) * 4, 38 + Hash01(t, 2, seed) * 4};
             for (int b = -2; b <= 2; ++b) {
                 const P tip{at.x + b * 3.5f, at.y - 11 + std::fabs(float(b)) * 2};
-                Fill(img, b % 2 ? pal.leafLight : pal.leaf, [&](P p) { return Capsule(p, at, tip, 1.1f); });
+                FillPixels(img, b % 2 ? pal.leafLight : pal.leaf, [&](P p) { return Capsule(p, at, tip, 1.1f); });
             }
         }
         break;
     case 1:   // flower patch
-        Fill(img, pal.leaf, [&](P p) { return Ellipse(p, base, 20, 7); });
+        FillPixels(img, pal.leaf, [&](P p) { return Ellipse(p, base, 20, 7); });
         for (int f = 0; f < 7; ++f) {
             const P c{14 + Hash01(f, 1, seed) * 36, 30 + Hash01(f, 2, seed) * 12};
-            Fill(img, pal.bloom, [&](P p) { return Circle(p, c, 2.2f); });
+            FillPixels(img, pal.bloom, [&](P p) { return Circle(p, c, 2.2f); });
         }
         break;
     case 2:   // round bush
-        Fill(img, kShadow, [&](P p) { return Ellipse(p, P{33, 42}, 20, 5); });
-        Fill(img, kRim, [&](P p) { return Ellipse(p, P{32, 30}, 19, 14); });
-        Fill(img, pal.leaf, [&](P p) { return Ellipse(p, P{32, 30}, 17.5f, 12.5f); });
-        Fill(img, pal.leafLight, [&](P p) { return Ellipse(p, P{27, 25}, 8, 5); });
+        FillPixels(img, kShadow, [&](P p) { return Ellipse(p, P{33, 42}, 20, 5); });
+        FillPixels(img, kRim, [&](P p) { return Ellipse(p, P{32, 30}, 19, 14); });
+        FillPixels(img, pal.leaf, [&](P p) { return Ellipse(p, P{32, 30}, 17.5f, 12.5f); });
+        FillPixels(img, pal.leafLight, [&](P p) { return Ellipse(p, P{27, 25}, 8, 5); });
         break;
     case 3:   // fern: arching fronds
         for (int f = -2; f <= 2; ++f) {
             const P tip{base.x + f * 10.0f, 14 + std::fabs(float(f)) * 5};
-            Fill(img, f % 2 ? pal.leafLight : pal.leaf, [&](P p) { return Capsule(p, base, tip, 2.2f); });
+            FillPixels(img, f % 2 ? pal.leafLight : pal.leaf, [&](P p) { return Capsule(p, base, tip, 2.2f); });
         }
         break;
     case 4:   // reeds with heads
         for (int r = 0; r < 5; ++r) {
             const P at{20 + r * 6.0f, 42};
             const P tip{at.x + (Hash01(r, 1, seed) - 0.5f) * 6, 8 + Hash01(r, 2, seed) * 8};
-            Fill(img, pal.leaf, [&](P p) { return Capsule(p, at, tip, 1.0f); });
-            Fill(img, Shade(pal.bloom, 0.6f), [&](P p) { return Ellipse(p, tip, 1.8f, 4); });
+            FillPixels(img, pal.leaf, [&](P p) { return Capsule(p, at, tip, 1.0f); });
+            FillPixels(img, Scale(pal.bloom, 0.6f), [&](P p) { return Ellipse(p, tip, 1.8f, 4); });
         }
         break;
     default:   // dry shrub: bare twigs
         for (int t = 0; t < 6; ++t) {
             const float a = -std::numbers::pi_v<float> * (0.15f + 0.7f * t / 5.0f);
             const P tip{base.x + std::cos(a) * 18, base.y + std::sin(a) * 22};
-            Fill(img, Shade(kDarkEarth, 1.2f), [&](P p) { return Capsule(p, base, tip, 1.2f); });
+            FillPixels(img, Scale(kDarkEarth, 1.2f), [&](P p) { return Capsule(p, base, tip, 1.2f); });
         }
         break;
     }
@@ -248,13 +194,13 @@ Image Broadleaf()
 {
     Image img(96, 128);
     const Rgba8 trunk{86, 64, 44, 255}, crown{58, 82, 44, 255}, crownLight{84, 108, 56, 255};
-    Fill(img, kShadow, [](P p) { return Ellipse(p, P{48, 118}, 30, 7); });
-    Fill(img, kRim, [](P p) { return Capsule(p, P{48, 116}, P{48, 70}, 6.5f); });
-    Fill(img, trunk, [](P p) { return Capsule(p, P{48, 116}, P{48, 70}, 5); });
+    FillPixels(img, kShadow, [](P p) { return Ellipse(p, P{48, 118}, 30, 7); });
+    FillPixels(img, kRim, [](P p) { return Capsule(p, P{48, 116}, P{48, 70}, 6.5f); });
+    FillPixels(img, trunk, [](P p) { return Capsule(p, P{48, 116}, P{48, 70}, 5); });
     const P puffs[] = {{34, 54}, {62, 52}, {48, 36}, {48, 62}};
-    for (P c : puffs) Fill(img, kRim, [&](P p) { return Circle(p, c, 22.5f); });
-    for (P c : puffs) Fill(img, crown, [&](P p) { return Circle(p, c, 21); });
-    Fill(img, crownLight, [](P p) { return Circle(p, P{42, 34}, 10); });
+    for (P c : puffs) FillPixels(img, kRim, [&](P p) { return Circle(p, c, 22.5f); });
+    for (P c : puffs) FillPixels(img, crown, [&](P p) { return Circle(p, c, 21); });
+    FillPixels(img, crownLight, [](P p) { return Circle(p, P{42, 34}, 10); });
     return img;
 }
 
@@ -262,14 +208,14 @@ Image DeadTree()
 {
     Image img(96, 128);
     const Rgba8 wood{92, 80, 66, 255};
-    Fill(img, kShadow, [](P p) { return Ellipse(p, P{48, 118}, 24, 6); });
+    FillPixels(img, kShadow, [](P p) { return Ellipse(p, P{48, 118}, 24, 6); });
     struct Branch { P a, b; float r; };
     const Branch branches[] = {
         {{48, 117}, {47, 40}, 5.0f}, {{47, 70}, {24, 44}, 2.6f}, {{47, 60}, {72, 36}, 2.6f},
         {{47, 46}, {36, 22}, 2.0f},  {{24, 44}, {16, 30}, 1.6f}, {{72, 36}, {80, 24}, 1.6f},
     };
-    for (const Branch& b : branches) Fill(img, kRim, [&](P p) { return Capsule(p, b.a, b.b, b.r + 1.5f); });
-    for (const Branch& b : branches) Fill(img, wood, [&](P p) { return Capsule(p, b.a, b.b, b.r); });
+    for (const Branch& b : branches) FillPixels(img, kRim, [&](P p) { return Capsule(p, b.a, b.b, b.r + 1.5f); });
+    for (const Branch& b : branches) FillPixels(img, wood, [&](P p) { return Capsule(p, b.a, b.b, b.r); });
     return img;
 }
 
@@ -277,20 +223,20 @@ Image Fir()
 {
     Image img(96, 128);
     const Rgba8 trunk{70, 52, 38, 255};
-    Fill(img, kShadow, [](P p) { return Ellipse(p, P{48, 118}, 22, 6); });
-    Fill(img, trunk, [](P p) { return Capsule(p, P{48, 118}, P{48, 100}, 4); });
+    FillPixels(img, kShadow, [](P p) { return Ellipse(p, P{48, 118}, 22, 6); });
+    FillPixels(img, trunk, [](P p) { return Capsule(p, P{48, 118}, P{48, 100}, 4); });
     for (int tier = 0; tier < 5; ++tier) {
         const float top = 6 + tier * 18.0f, bottom = top + 34;
         const float half = 12 + tier * 5.0f;
-        const Rgba8 green = Shade(Rgba8{40, 62, 44, 255}, 0.85f + tier * 0.06f);
+        const Rgba8 green = Scale(Rgba8{40, 62, 44, 255}, 0.85f + tier * 0.06f);
         auto tri = [&](P p, float grow) {
             // Isosceles triangle by its three edge planes.
             const float t = Clamp01((p.y - top) / (bottom - top));
             const float across = std::fabs(p.x - 48) - half * t;
             return std::max({across, top - p.y, p.y - bottom}) - grow;
         };
-        Fill(img, kRim, [&](P p) { return tri(p, 1.5f); });
-        Fill(img, green, [&](P p) { return tri(p, 0.0f); });
+        FillPixels(img, kRim, [&](P p) { return tri(p, 1.5f); });
+        FillPixels(img, green, [&](P p) { return tri(p, 0.0f); });
     }
     return img;
 }
@@ -318,7 +264,7 @@ Image Cloud(int variant)
             if (a <= 0) continue;
             // Lighter tops, greyer undersides.
             const float shade = 0.82f + 0.14f * (1 - p.y / h) + 0.06f * n;
-            img.Set(x, y, WithAlpha(Shade(Rgba8{176, 180, 176, 255}, shade), a));
+            img.Set(x, y, WithAlpha(Scale(Rgba8{176, 180, 176, 255}, shade), a));
         }
     return img;
 }
@@ -364,34 +310,34 @@ Image CellArt::FogCloud(int variant) { return Cloud(((variant % 4) + 4) % 4); }
 Image CellArt::NoiseOverlay()
 {
     Image img(kHexW, kHexH);
-    Fill(img, Rgba8{255, 255, 255, 255}, [](P p) { return PointyHex(p, kHexCentre, kHexInradius - 2); });
+    FillPixels(img, Rgba8{255, 255, 255, 255}, [](P p) { return PointyHex(p, kHexCentre, kHexInradius - 2); });
     return img;
 }
 
 Image CellArt::ProxMine()
 {
     Image img(40, 32);
-    Fill(img, kShadow, [](P p) { return Ellipse(p, P{20, 22}, 15, 6); });
-    Fill(img, kRim, [](P p) { return Ellipse(p, P{20, 18}, 14, 8); });
-    Fill(img, Rgba8{84, 88, 78, 255}, [](P p) { return Ellipse(p, P{20, 17}, 12, 6.5f); });
-    Fill(img, Rgba8{220, 60, 40, 255}, [](P p) { return Circle(p, P{20, 15}, 2.5f); });
+    FillPixels(img, kShadow, [](P p) { return Ellipse(p, P{20, 22}, 15, 6); });
+    FillPixels(img, kRim, [](P p) { return Ellipse(p, P{20, 18}, 14, 8); });
+    FillPixels(img, Rgba8{84, 88, 78, 255}, [](P p) { return Ellipse(p, P{20, 17}, 12, 6.5f); });
+    FillPixels(img, Rgba8{220, 60, 40, 255}, [](P p) { return Circle(p, P{20, 15}, 2.5f); });
     return img;
 }
 
 Image CellArt::BobbyTrap()
 {
     Image img(40, 36);
-    Fill(img, kShadow, [](P p) { return Ellipse(p, P{20, 30}, 16, 5); });
-    Fill(img, kRim, [](P p) { return std::max(std::fabs(p.x - 20) - 12, std::fabs(p.y - 20) - 9); });
-    Fill(img, Rgba8{120, 96, 60, 255}, [](P p) { return std::max(std::fabs(p.x - 20) - 10.5f, std::fabs(p.y - 20) - 7.5f); });
-    Fill(img, Rgba8{200, 190, 150, 255}, [](P p) { return Capsule(p, P{6, 10}, P{34, 8}, 0.8f); });
+    FillPixels(img, kShadow, [](P p) { return Ellipse(p, P{20, 30}, 16, 5); });
+    FillPixels(img, kRim, [](P p) { return std::max(std::fabs(p.x - 20) - 12, std::fabs(p.y - 20) - 9); });
+    FillPixels(img, Rgba8{120, 96, 60, 255}, [](P p) { return std::max(std::fabs(p.x - 20) - 10.5f, std::fabs(p.y - 20) - 7.5f); });
+    FillPixels(img, Rgba8{200, 190, 150, 255}, [](P p) { return Capsule(p, P{6, 10}, P{34, 8}, 0.8f); });
     return img;
 }
 
 Image CellArt::HexSelection()
 {
     Image img(kHexW, kHexH);
-    Fill(img, Rgba8{250, 226, 120, 230}, [](P p) { return std::fabs(PointyHex(p, kHexCentre, kHexInradius - 4)) - 2.2f; });
+    FillPixels(img, Rgba8{250, 226, 120, 230}, [](P p) { return std::fabs(PointyHex(p, kHexCentre, kHexInradius - 4)) - 2.2f; });
     return img;
 }
 
@@ -399,11 +345,11 @@ Image CellArt::TargetMark()
 {
     Image img(64, 64);
     const Rgba8 red{230, 64, 48, 230};
-    Fill(img, red, [](P p) { return std::fabs(Circle(p, P{32, 32}, 22)) - 2.0f; });
-    Fill(img, red, [](P p) { return Capsule(p, P{32, 4}, P{32, 20}, 1.6f); });
-    Fill(img, red, [](P p) { return Capsule(p, P{32, 44}, P{32, 60}, 1.6f); });
-    Fill(img, red, [](P p) { return Capsule(p, P{4, 32}, P{20, 32}, 1.6f); });
-    Fill(img, red, [](P p) { return Capsule(p, P{44, 32}, P{60, 32}, 1.6f); });
+    FillPixels(img, red, [](P p) { return std::fabs(Circle(p, P{32, 32}, 22)) - 2.0f; });
+    FillPixels(img, red, [](P p) { return Capsule(p, P{32, 4}, P{32, 20}, 1.6f); });
+    FillPixels(img, red, [](P p) { return Capsule(p, P{32, 44}, P{32, 60}, 1.6f); });
+    FillPixels(img, red, [](P p) { return Capsule(p, P{4, 32}, P{20, 32}, 1.6f); });
+    FillPixels(img, red, [](P p) { return Capsule(p, P{44, 32}, P{60, 32}, 1.6f); });
     return img;
 }
 

@@ -272,6 +272,8 @@ public:
     std::vector<SpriteId> launchSiteSprites;
     std::vector<SpriteId> locationSprites;        // information icons by kind (0-9, 11, 12 used)
     std::vector<SpriteId> farmSprites;            // 5 growth stages
+    std::vector<SpriteId> campHousesSprites;      // the camp drawing's houses: 0 at first, 1 built
+    SpriteId rocketSprite = kNoSprite;            // the launch site's rocket
     SpriteId locationInfoBarSprite = kNoSprite;   // hover bar background; tinted for the explored bar
     Sprite* Rocket = nullptr;                     // the launch site's rocket, handed over by the site
 
@@ -325,7 +327,7 @@ public:
     void SetRoadTiles(bool firstTime);
     // The sprite of the piece GetRoadPieceAccording picks.
     SpriteId GetRoadSpriteAccording(HexPoint roadPoint) const;
-    // The road piece number for the cell from its road neighbours (RoadTiles.h).
+    // The road piece number for the cell from its road neighbours (RoadTiler.h).
     int GetRoadPieceAccording(HexPoint roadPoint) const;
     // Cracks and off-the-edge pieces of the main roads' border ends.
     void SetEndRoadTiles();
@@ -678,9 +680,6 @@ public:
     bool HasAnySupply(HexPoint thisPoint) const;
 
 private:
-    // Spawn steps (turn/MapGenerator_Spawns.cpp): a mutant group of `code` from the pool,
-    // placed on (and occupying) the cell at `start`; the caller then draws its goal.
-    CharacterObject& PlaceSpawnedMutant(int code, HexPoint start);
     // The last frame of a turn (turn/MapGenerator_NextTurn.cpp): the open parts of the
     // camp panel, and the selected group's sheet, inventory and display. Need `manager`.
     void RefreshCampPanels();
@@ -691,6 +690,9 @@ private:
     void DoCommTowerEvent(Location& camp);
     // The production of `group`: intelligence plus 5 for each member with `bonusPerk`.
     static int ProductionOf(const CharacterObject& group, int bonusPerk);
+    // Spawn steps (turn/MapGenerator_Spawns.cpp): a mutant group of `code` from the pool,
+    // placed on (and occupying) the cell at `start`; the caller then draws its goal.
+    CharacterObject& PlaceSpawnedMutant(int code, HexPoint start);
 
     // Sight pass steps (world/MapGenerator_Sight.cpp).
     Routine LineOfSightCoroutine();

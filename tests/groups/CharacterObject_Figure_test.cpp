@@ -94,6 +94,13 @@ TEST(SurvivorRig, DressedAsTheFrontMemberMaleOrFemaleByIdAndClamped)
     group.currentIndexOfCharDisplaying = 0;
     group.RefreshCharacterPieceDisplaying();
     EXPECT_EQ(group.characterBody.sprite, GroupWorld::kMaleBody + 3);
+
+    // An id from a damaged save has no pictures: nothing is drawn for it, nothing breaks.
+    group.listOfCharacters[0].characterID = 57;
+    group.currentIndexOfCharDisplaying = -4;
+    group.RefreshCharacterPieceDisplaying();
+    EXPECT_EQ(group.currentIndexOfCharDisplaying, 0);
+    EXPECT_EQ(group.characterBody.sprite, kNoSprite);
 }
 
 TEST(SurvivorRig, WeaponLookTableGivesSpriteStateAndGrip)
@@ -296,14 +303,14 @@ TEST(FigureDrawing, PartsComposeThroughTheirParentsAndHiddenRootsDrawNothing)
     std::vector<Sprite> drawn;
     AddGroupFigureSprites(group, atlas, drawn);
     ASSERT_EQ(drawn.size(), 2u);
-    // Rig scale 0.5, the survivor root 60 rig units over the feet (30 world units).
-    // Body joint (0, 12): (100, 30 + 6). Its picture: one pixel per rig unit.
+    // Rig scale 0.5, the survivor root 63 rig units over the feet (31.5 world units).
+    // Body joint (0, 12): (100, 31.5 + 6). Its picture: one pixel per rig unit.
     EXPECT_NEAR(drawn[0].transform.position.x, 100.0f, 1e-3f);
-    EXPECT_NEAR(drawn[0].transform.position.y, 36.0f, 1e-3f);
+    EXPECT_NEAR(drawn[0].transform.position.y, 37.5f, 1e-3f);
     EXPECT_NEAR(drawn[0].transform.scale.x * 10 / 4.0f, 5.0f, 1e-3f) << "10 pixels = 10 rig units = 5 world units";
     // Left shoulder (-28.1, 1.8) x 0.5, turned 90 degrees with the body: (-0.9, -14.05).
     EXPECT_NEAR(drawn[1].transform.position.x, 99.1f, 1e-3f);
-    EXPECT_NEAR(drawn[1].transform.position.y, 21.95f, 1e-3f);
+    EXPECT_NEAR(drawn[1].transform.position.y, 23.45f, 1e-3f);
     EXPECT_NEAR(drawn[1].transform.rotationDegrees, 90.0f, 1e-3f);
     EXPECT_EQ(drawn[1].pivot, (Vec2{0.5f, 1.0f}));
 

@@ -379,10 +379,14 @@ TEST(AfterActionCheck, MutantKindsDieWithTheirSoundAndFade)
 TEST(AfterActionCheck, DyingFatMutantLeavesOneRadiationZoneOnItsCell)
 {
     GroupWorld world;
+    CharacterObject& near = world.Survivors({2, 1}, {1});   // a neighbour
+    CharacterObject& far = world.Survivors({3, 1}, {2});
     CharacterObject& fat = world.Mutant(5, {1, 1});
     fat.listOfCharacters.front().currentHealth = 0;
     fat.CheckAfterAction();
     EXPECT_TRUE(world.Cell({1, 1}).HasRadiationArea);
+    EXPECT_EQ(near.listOfCharacters.front().currentRadiation, 5);
+    EXPECT_EQ(far.listOfCharacters.front().currentRadiation, 0);
     ASSERT_EQ(world.generator.RadiatedAreaEffectsList.size(), 1u);
 
     CharacterObject& second = world.Mutant(6, {1, 0});
@@ -390,6 +394,7 @@ TEST(AfterActionCheck, DyingFatMutantLeavesOneRadiationZoneOnItsCell)
     second.listOfCharacters.front().currentHealth = 0;
     second.CheckAfterAction();
     EXPECT_EQ(world.generator.RadiatedAreaEffectsList.size(), 1u) << "no second zone";
+    EXPECT_EQ(near.listOfCharacters.front().currentRadiation, 10) << "but the neighbours take their dose again";
     EXPECT_EQ(world.Played(GameSound::fatMutantExplosionSound), 2);
 }
 

@@ -2,6 +2,7 @@
 // 1280 x 720 screen (interface scale 1).
 
 #include "frontend/GameScenes.h"
+#include "groups/CharacterObject.h"
 #include "platform/FrameLoop.h"
 #include "platform/HeadlessDisplay.h"
 #include "platform/Input.h"
@@ -110,4 +111,37 @@ TEST_F(GameplayInterfaceTest, TheMapsPostsShowOnScreenAndANotificationSendsTheCa
     input.OnMouseMove({100, 600});
     Frames(1);
     EXPECT_TRUE(manager.pointerFrame.pointerOverInterface);
+}
+
+TEST_F(GameplayInterfaceTest, TheGameOpensOnTheFirstGroupAndItsKeysAndNextTurnButtonWork)
+{
+    GameManager& manager = Scene().Manager();
+    MapGenerator& generator = Scene().Generator();
+    ASSERT_NE(generator.selectedCharacterGroup, nullptr);
+    const CharacterObject& group = *generator.selectedCharacterGroup;
+    GroupHudState hud = manager.GetGroupHudState();
+    EXPECT_TRUE(hud.viewShown);
+    EXPECT_EQ(hud.shownCards, static_cast<int>(group.listOfCharacters.size()));
+    EXPECT_EQ(hud.memberCountText, std::to_string(group.listOfCharacters.size()) + "/20");
+    EXPECT_NE(hud.cards[0].portrait, kNoSprite);
+
+    input.OnKeyDown(Key::c);
+    Frames(1);
+    input.OnKeyUp(Key::c);
+    EXPECT_EQ(manager.currentSelectedCharacterIndex, 0);
+    EXPECT_TRUE(manager.GetGroupHudState().cards[0].selectionShown);
+
+    // The next-turn button in the bottom-right corner.
+    const Vec2 nextTurn{1176.0f, 648.0f};
+    input.OnMouseMove(nextTurn);
+    Frames(1);
+    input.OnMouseButton(MouseButton::left, true, nextTurn);
+    Frames(1);
+    input.OnMouseButton(MouseButton::left, false, nextTurn);
+    Frames(1);
+    EXPECT_FALSE(manager.ButtonNextTurn.shown);
+    EXPECT_FALSE(manager.GetGroupHudState().nextTurnShown) << "hidden while the turn runs";
+    Frames(60);
+    EXPECT_EQ(generator.turnCounter, 2);
+    EXPECT_TRUE(manager.GetGroupHudState().nextTurnShown);
 }

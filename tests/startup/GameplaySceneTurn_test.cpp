@@ -57,9 +57,7 @@ TEST_F(GameplaySceneTurn, SpaceEndsTheTurnOnceAndTheButtonComesBack)
     PressSpace();
     EXPECT_FALSE(m.ButtonNextTurn.shown);
     PressSpace();   // ignored while the turn runs
-    // 0.25 s, then a frame per active group and one more (the first group and the 28
-    // hordes of a new map), at 60 frames a second.
-    Frames(15 + 30);
+    Frames(60);     // 0.25 s and a frame per group on the map (about 30), at 60 frames a second
     EXPECT_TRUE(m.ButtonNextTurn.shown);
     EXPECT_EQ(g.turnCounter, 2);
 }
@@ -76,7 +74,7 @@ TEST_F(GameplaySceneTurn, NightFallsAfterTurn42AndTheMapDarkens)
     const std::size_t perFrameByDay = renderer.rects.size() - rectsByDay;
 
     PressSpace();
-    Frames(15 + 30);
+    Frames(60);
     ASSERT_EQ(g.turnCounter, 47);
     EXPECT_TRUE(m.NightInfoIcon.shown);
     EXPECT_EQ(g.NightSpriteGame.transform.color, Color::Rgb8(0, 0, 32, 96));

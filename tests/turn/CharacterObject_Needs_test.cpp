@@ -80,12 +80,12 @@ TEST_F(Needs, RadiationWarnsAboveNinetyAndSoundsOncePerDose)
     EXPECT_EQ(Member(1).currentRadiation, 3);
     EXPECT_EQ(Member(2).currentRadiation, 95);
     EXPECT_EQ(Member(3).currentRadiation, 0) << "a dead member takes no dose";
-    EXPECT_EQ(SoundCount(InterfaceSound::radiationEnterSound), 1);
+    EXPECT_EQ(SoundCount(GameSound::radiationEnterSound), 1);
     EXPECT_EQ(Notifications(kHighRadiationNotification), 1) << "above 90 warns even when the dose was stopped";
 
     group.listOfCharacters = {shielded};
     group.GiveRadiationDamage(3);
-    EXPECT_EQ(SoundCount(InterfaceSound::radiationEnterSound), 1) << "nobody took radiation: no sound";
+    EXPECT_EQ(SoundCount(GameSound::radiationEnterSound), 1) << "nobody took radiation: no sound";
 }
 
 TEST_F(Needs, RadiationAboveNinetyBringsSicknessOrOneMutationInTwenty)

@@ -213,13 +213,17 @@ TEST_F(NextTurn, ALostGameStartsNoTurnAndNeverCountsAsOutOfActionPoints)
 
 TEST_F(NextTurn, AutosaveIsTheLastStepAfterActionPointsAndSpawns)
 {
-    AddPlayer({0, 0});
+    CharacterObject& group = AddPlayer({0, 0});
+    group.actionPoints = 0;
     manager.autoSave = 2;
     generator.turnCounter = 24;
     bool savingShownAtSave = false;
-    generator.onTurnStep = [this, &savingShownAtSave](TurnStep s) {
+    int actionPointsAtSave = -1;
+    generator.onTurnStep = [&](TurnStep s) {
         steps.push_back({s, clock.FrameCount()});
-        if (s == TurnStep::autoSaved) savingShownAtSave = manager.SavingTextDisplay.shown;
+        if (s != TurnStep::autoSaved) return;
+        savingShownAtSave = manager.SavingTextDisplay.shown;
+        actionPointsAtSave = group.actionPoints;
     };
     PlayTurn();
     ASSERT_TRUE(Reported(TurnStep::autoSaved));
@@ -228,6 +232,7 @@ TEST_F(NextTurn, AutosaveIsTheLastStepAfterActionPointsAndSpawns)
     EXPECT_GT(IndexOf(TurnStep::autoSaved), IndexOf(TurnStep::lineOfSightStarted));
     EXPECT_EQ(IndexOf(TurnStep::autoSaved) + 1, IndexOf(TurnStep::turnEnded));
     EXPECT_FALSE(savingShownAtSave) << "the save hides the saving display when it is done";
+    EXPECT_EQ(actionPointsAtSave, 2) << "a game loaded from the autosave starts with full action points";
 
     // The next turn (26) is no multiple of 25.
     steps.clear();
@@ -268,4 +273,21 @@ TEST_F(NextTurn, AutomaticTurnEndsTheTurnWhenNothingIsLeftToDo)
         EXPECT_EQ(world.generator.IsTurnRunning(), c.turnStarts);
         EXPECT_EQ(world.FrameOf(TurnStep::nextTurnButtonHidden), c.turnStarts ? 15 : -1);
     }
+}
+
+TEST_F(NextTurn, TheLastSurvivorStarvingEndsTheGameAndTheTurnWithoutASave)
+{
+    manager.gameDifficulty = 1;
+    manager.autoSave = 2;
+    generator.turnCounter = 24;
+    CharacterObject& group = AddPlayer({0, 0});
+    group.listOfCharacters[0].currentHealth = 1;
+    group.listOfCharacters[0].currentHunger = 0;
+    PlayTurn();
+    EXPECT_TRUE(manager.isLose);
+    EXPECT_FALSE(group.isCharacterGroupActive);
+    EXPECT_EQ(FrameOf(TurnStep::stoppedByLoss), 0);
+    EXPECT_EQ(generator.turnCounter, 24);
+    EXPECT_FALSE(Reported(TurnStep::autoSaved));
+    EXPECT_FALSE(manager.ButtonNextTurn.shown);
 }

@@ -321,3 +321,60 @@ TEST_F(Upkeep, CommTowerBringsASurvivorOnlyWhenEveryGuardHolds)
         EXPECT_EQ(world.random.draws[0].hi, 100.0f) << "the 1-in-100 roll comes first";
     }
 }
+
+TEST_F(Upkeep, AfterADeathTheMemberThatMovesUpIsPassedOverThisTurn)
+{
+    manager.gameDifficulty = 1;
+    CharacterObject& g = Workers({0, 0}, {{1, 1}, {1, 1}, {1, 1}});
+    g.listOfCharacters[0].currentHealth = 1;
+    g.listOfCharacters[0].currentRadiation = 95;   // sickness kills it this turn
+    g.listOfCharacters[1].characterID = 11;
+    g.listOfCharacters[2].characterID = 12;
+    random.QueueInts({1});   // the mutation roll misses
+    generator.DoPlayerGroupUpkeep(g);
+    ASSERT_EQ(g.listOfCharacters.size(), 2u);
+    EXPECT_EQ(g.listOfCharacters[0].characterID, 11);
+    EXPECT_EQ(g.listOfCharacters[0].currentHunger, 250) << "moved into the dead member's slot: skipped";
+    EXPECT_EQ(g.listOfCharacters[1].currentHunger, 248);
+}
+
+TEST_F(Upkeep, RestingInACampWithAWoodHouseHealsOnePointEveryTwelveTurns)
+{
+    CharacterObject& g = Workers({0, 0}, {{1, 1}});
+    g.listOfCharacters[0].currentHealth = 5;
+    AddCamp({0, 0}, {BuildingKind::woodhouse});
+    for (int turn = 1; turn <= 11; ++turn) generator.DoPlayerGroupUpkeep(g);
+    EXPECT_EQ(g.listOfCharacters[0].currentHealth, 5);
+    generator.DoPlayerGroupUpkeep(g);
+    EXPECT_EQ(g.listOfCharacters[0].currentHealth, 6);
+}
+
+TEST_F(Upkeep, APriestHealsTheGroupOnceInFiftyWithNoMutantClose)
+{
+    struct Case {
+        const char* what;
+        HexPoint mutantAt;
+        int roll;
+        int expectedHealth;
+    };
+    const Case cases[] = {
+        {"roll 0, mutants far", {5, 0}, 0, 6},
+        {"roll 1", {5, 0}, 1, 5},
+        {"a mutant two steps away", {2, 0}, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TurnFixture world;
+        CharacterObject& g = world.AddPlayer({0, 0}, 2);
+        for (CharacterStats& s : g.listOfCharacters) {
+            s.currentHealth = 5;
+            s.currentHunger = 250;
+        }
+        g.listOfCharacters[0].perks = {15};
+        world.AddMutant(c.mutantAt);
+        world.random.QueueInts({c.roll});
+        world.generator.DoPlayerGroupUpkeep(g);
+        EXPECT_EQ(g.listOfCharacters[0].currentHealth, c.expectedHealth);
+        EXPECT_EQ(g.listOfCharacters[1].currentHealth, c.expectedHealth);
+    }
+}

@@ -1,8 +1,8 @@
 #pragma once
 // The small hand-made world of the map tests, with what the turn tests read: the turn's
-// steps with the frame each ran in, the notification types posted, the sounds asked for.
+// steps with the frame each ran in, the notification types posted, the game sounds asked for.
 
-#include "interface/InterfaceSound.h"
+#include "startup/GameSound.h"
 #include "world/WorldFixture.h"
 
 #include <algorithm>
@@ -15,12 +15,12 @@ struct TurnFixture : WorldFixture {
         std::int64_t frame;
     };
     std::vector<StepAt> steps;
-    std::vector<InterfaceSound> sounds;
+    std::vector<GameSound> sounds;
 
     explicit TurnFixture(int side = 6) : WorldFixture(side)
     {
         generator.onTurnStep = [this](MapGenerator::TurnStep s) { steps.push_back({s, clock.FrameCount()}); };
-        manager.playInterfaceSound = [this](InterfaceSound s) { sounds.push_back(s); };
+        manager.playGameSound = [this](GameSound s, int) { sounds.push_back(s); };
         manager.autoSave = 0;
     }
 
@@ -62,7 +62,7 @@ struct TurnFixture : WorldFixture {
             if (e.type == type) ++n;
         return n;
     }
-    int SoundCount(InterfaceSound s) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), s)); }
+    int SoundCount(GameSound s) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), s)); }
 
     // A player encampment on the point, with the given buildings built.
     Location& AddCamp(HexPoint p, std::initializer_list<BuildingKind> built = {})
