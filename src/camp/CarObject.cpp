@@ -35,6 +35,7 @@ consteval bool CarModelsFollowIdOrder()
 }
 static_assert(CarModelsFollowIdOrder());
 
+constexpr Vec2 kCarPivot{0.5f, 0.35f};
 constexpr int kLastRegularModel = 6;
 constexpr int kArmouredPersonnelCarrier = 7;
 constexpr int kTank = 8;
@@ -57,7 +58,12 @@ constexpr int kFacingRollRange = 2;
 
 }  // namespace
 
-CarObject::CarObject() { carSprite.layer = SortingLayer::objects; }
+CarObject::CarObject()
+{
+    carSprite.layer = SortingLayer::objects;
+    // The wheels stand a little below the cell's centre, so the car fills its hex.
+    carSprite.pivot = kCarPivot;
+}
 
 const CarModelRow* CarObject::ModelRow(int id)
 {

@@ -6,6 +6,7 @@
 
 #include "camp/Location.h"
 
+#include "platform/LocationArt.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "startup/GameManager.h"
@@ -78,7 +79,11 @@ constexpr CampPartOrder kCampPartOrders[] = {
 static_assert(std::size(kCampPartOrders) == 8);
 
 // --- Drawing layout, world units from the cell centre (a cell is 100 across) ---
+constexpr int kCampHousesPart = 0;
 constexpr int kTileOverRow = 5;
+// The rocket stands a little right of the launch site's centre (a hex is 100 units).
+constexpr Vec2 kRocketOffset{LocationArt::kRocketOffset.x * 100.0f, LocationArt::kRocketOffset.y * 100.0f};
+constexpr Vec2 kFarmProductOffset{0.0f, 14.0f};
 constexpr int kRocketOverTile = 1;
 constexpr int kFarmOverRow = 5;
 // The bar's pieces are one white unit square scaled to size; the icon keeps its art size.
@@ -121,14 +126,23 @@ Location::Location()
         s->layer = SortingLayer::objects;
         s->visible = false;
     }
+    // The site pictures stand on their cell with the buildings rising above it.
+    for (Sprite* s : {&tileObject, &farm}) s->pivot = LocationArt::kPivot;
+    rocket.pivot = LocationArt::kRocketPivot;
+    farmNoWater.pivot = LocationArt::kPivot;
     for (Sprite& part : campObject.parts) {
         part.layer = SortingLayer::objects;
         part.visible = false;
+        part.pivot = LocationArt::kPivot;
     }
     for (Sprite& child : campObject.firstChild) {
         child.layer = SortingLayer::objects;
         child.visible = false;
+        child.pivot = LocationArt::kPivot;
     }
+    // The houses are the camp's base, shown whenever the camp is; the other parts appear
+    // with their buildings.
+    campObject.parts[kCampHousesPart].visible = true;
     for (Sprite* s : {&InfoBar, &InfoIcon, &InfoExploredBack, &InfoExploredFill, &InfoDefenseBar, &InfoDefenseIcon}) {
         s->layer = SortingLayer::overlay;
         s->visible = false;
@@ -213,6 +227,8 @@ void Location::SetPlayerEncampment()
         campObject.parts[row.part].order = cellOrder + row.overRow;
         if (row.childOverRow > 0) campObject.firstChild[row.part].order = cellOrder + row.childOverRow;
     }
+    Sprite& houses = campObject.parts[kCampHousesPart];
+    if (houses.sprite == kNoSprite && generator) houses.sprite = MapGenerator::SpriteOf(generator->campHousesSprites, 0);
     RefreshEncampmentBuildings();
 }
 
@@ -232,6 +248,7 @@ void Location::SetLaunchSite()
     rocket.order = tileObject.order + kRocketOverTile;
     campObject.shown = false;
     tileObject.sprite = FirstOf(generator, &MapGenerator::launchSiteSprites);
+    if (generator) rocket.sprite = generator->rocketSprite;
     SetLocationName();
     if (generator) generator->Rocket = &rocket;
 }
@@ -355,7 +372,9 @@ void Location::SetLocationUIinformationOut()
 
 void Location::PlaceOnCell(Vec2 cellPosition, int cellLayerOrder)
 {
-    for (Sprite* s : {&tileObject, &rocket, &farm, &farmNoWater, &farmProduct}) s->transform.position = cellPosition;
+    for (Sprite* s : {&tileObject, &farm, &farmNoWater}) s->transform.position = cellPosition;
+    rocket.transform.position = cellPosition + kRocketOffset;
+    farmProduct.transform.position = cellPosition + kFarmProductOffset;
     for (Sprite& part : campObject.parts) part.transform.position = cellPosition;
     for (Sprite& child : campObject.firstChild) child.transform.position = cellPosition;
     tileObject.order = cellLayerOrder + kTileOverRow;

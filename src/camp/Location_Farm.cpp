@@ -26,7 +26,6 @@ constexpr int kFirstProductKind = 3;   // product kinds 3-6: the food items 703-
 constexpr int kLastProductKind = 6;
 constexpr int kFoodIdOverKind = 700;
 constexpr int kUnripeHarvestId = 703;
-constexpr int kFarmerPerk = 5;
 constexpr int kFarmerExtraChanceOneIn = 10;
 // Stage k of the farm picture from growth 25k (stage 4 from 100).
 constexpr float kGrowthPerStage = 25.0f;
@@ -70,20 +69,6 @@ float ExploreRateOf(int kind, int itemsQuantity)
 
 bool IsProductKind(int kind) { return kind >= kFirstProductKind && kind <= kLastProductKind; }
 
-// The inventory holds as many items as its members can carry (items, not quantities).
-bool IsInventoryFull(const CharacterObject& group)
-{
-    int capacity = 0;
-    for (const CharacterStats& member : group.listOfCharacters) capacity += member.GetCarryValueOfCharacter();
-    return static_cast<int>(group.inventory.size()) >= capacity;
-}
-
-bool HasFarmerIn(const CharacterObject& group)
-{
-    return std::any_of(group.listOfCharacters.begin(), group.listOfCharacters.end(),
-                       [](const CharacterStats& member) { return member.HasPerk(kFarmerPerk); });
-}
-
 }  // namespace
 
 bool Location::IsFarmWatered() const
@@ -120,7 +105,7 @@ void Location::CatchFarmProduct(CharacterObject& arrivedGroup)
     const int foodId = IsProductKind(currentWoodStored) ? kFoodIdOverKind + currentWoodStored : kUnripeHarvestId;
     arrivedGroup.inventory.emplace_back(foodId);
     // The chance is rolled only for a group that could take the extra item.
-    if (!IsInventoryFull(arrivedGroup) && HasFarmerIn(arrivedGroup) && generator &&
+    if (!arrivedGroup.InventoryIsFull() && arrivedGroup.HasFarmer() && generator &&
         generator->random.Range(0, kFarmerExtraChanceOneIn) == 0) {
         arrivedGroup.inventory.emplace_back(foodId);
         if (manager) manager->SetMessageFarmProducedFoodExtra();

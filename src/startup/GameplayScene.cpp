@@ -52,7 +52,7 @@ float GameplayScene::Load(FrameContext& ctx)
     art = CellArt::RegisterAll(ctx.atlas);
     CellArt::WireInto(generator, art);
     SiteArt::RegisterAll(ctx.atlas);
-    SiteArt::WireInto(generator, ctx.atlas);
+    SiteArt::WireInto(generator, manager, ctx.atlas);
     manager.hexSelection.sprite = art.hexSelection;
     manager.targetMouse.sprite = art.targetMark;
     manager.hexPointToGo.sprite = art.hexSelection;

@@ -1,8 +1,10 @@
 #pragma once
 // The gameplay scene: the scene controller and the world model of one game. For now it
 // starts a new standard map (a time-seeded random source, so every map differs) and shows
-// it: the cells row by row with their decorations and forests, the fog lifting around the
-// first group, the hover mark under the pointer and the hex grid toggle, with the message
+// it: the cells row by row with their decorations and forests, the roads with their sites,
+// cars and radiation areas (a site's name and searched share while the pointer rests on
+// it), the fog lifting around the first group, the hover mark under the pointer and the hex
+// grid toggle, with the message
 // console and the notification row over it. The map camera is dragged with the mouse
 // (or a finger), zoomed with the wheel or a pinch and moved with the keys, inside soft
 // bounds; it follows the selected group while following is on. Saved games, the turn, the

@@ -267,6 +267,8 @@ public:
     std::vector<SpriteId> launchSiteSprites;
     std::vector<SpriteId> locationSprites;        // information icons by kind (0-9, 11, 12 used)
     std::vector<SpriteId> farmSprites;            // 5 growth stages
+    std::vector<SpriteId> campHousesSprites;      // the camp drawing's houses: 0 at first, 1 built
+    SpriteId rocketSprite = kNoSprite;            // the launch site's rocket
     SpriteId locationInfoBarSprite = kNoSprite;   // hover bar background; tinted for the explored bar
     Sprite* Rocket = nullptr;                     // the launch site's rocket, handed over by the site
 
@@ -320,7 +322,7 @@ public:
     void SetRoadTiles(bool firstTime);
     // The sprite of the piece GetRoadPieceAccording picks.
     SpriteId GetRoadSpriteAccording(HexPoint roadPoint) const;
-    // The road piece number for the cell from its road neighbours (RoadTiles.h).
+    // The road piece number for the cell from its road neighbours (RoadTiler.h).
     int GetRoadPieceAccording(HexPoint roadPoint) const;
     // Cracks and off-the-edge pieces of the main roads' border ends.
     void SetEndRoadTiles();

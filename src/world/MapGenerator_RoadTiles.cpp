@@ -7,13 +7,13 @@
 //       GetRoadSpriteAccording(p), then WalkableCell::SetRoad
 //     SetEndRoadTiles()       a second crack roll and the off-the-edge piece per border end
 //
-// The rule tables are in RoadTiles.h. A redraw rolls the cracks again and never hides
+// The rule tables are in RoadTiler.h. A redraw rolls the cracks again and never hides
 // one, so each road the player builds can add cracks anywhere on the network.
 
 #include "world/MapGenerator.h"
 
 #include "platform/Random.h"
-#include "world/RoadTiles.h"
+#include "world/RoadTiler.h"
 #include "world/WalkableCell.h"
 
 namespace {
@@ -26,13 +26,13 @@ constexpr int kClearingChanceOneIn = 2;
 
 std::uint8_t MapGenerator::RoadNeighboursOf(HexPoint point, std::uint8_t* onMap) const
 {
-    RoadDirections road = 0;
-    RoadDirections exists = 0;
+    RoadTiles::Arms road = 0;
+    RoadTiles::Arms exists = 0;
     for (int d = 0; d < 6; ++d) {
         const WalkableCell* cell = CellAt(point + kHexDirections[static_cast<std::size_t>(d)]);
         if (!cell) continue;
-        exists = static_cast<RoadDirections>(exists | (1u << d));
-        if (cell->IsRoad) road = static_cast<RoadDirections>(road | (1u << d));
+        exists = static_cast<RoadTiles::Arms>(exists | (1u << d));
+        if (cell->IsRoad) road = static_cast<RoadTiles::Arms>(road | (1u << d));
     }
     if (onMap) *onMap = exists;
     return road;
@@ -85,8 +85,8 @@ void MapGenerator::SetEndRoadTiles()
     const std::vector<WalkableCell*> ends = listOfRoadsEnds;
     for (WalkableCell* cell : ends) {
         RollRoadCrack(*cell);
-        RoadDirections onMap = 0;
-        const RoadDirections road = RoadNeighboursOf(cell->myPoint, &onMap);
+        RoadTiles::Arms onMap = 0;
+        const RoadTiles::Arms road = RoadNeighboursOf(cell->myPoint, &onMap);
         const int piece = PickRoadEndPiece(road, onMap);
         if (piece >= 0) cell->road.sprite = SpriteOf(roadSprites, piece);
     }

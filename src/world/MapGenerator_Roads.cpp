@@ -57,7 +57,7 @@ constexpr int kGasStationDistanceFactor = 2;
 // that may land on a cell already holding a location.
 constexpr int kTestedSiteTries = 250;
 constexpr int kFreeCellTries = 250;
-// The standard map builds its second road with chance 2 in 3, before Part1 -> Part2.
+// The standard map builds a second road with chance 2 in 3, before the bottom-to-top one.
 constexpr int kMainRoadChoices = 3;
 
 }  // namespace
@@ -66,7 +66,8 @@ constexpr int kMainRoadChoices = 3;
 
 void MapGenerator::GenerateMainRoads()
 {
-    // Opposite border sides: Part1 - Part2, Part5 - Part4, Part6 - Part3.
+    // Opposite border sides: the bottom and top rows, the upper right and lower left sides,
+    // the upper left and lower right sides.
     auto road = [this](const std::vector<int>& from, const std::vector<int>& to) {
         if (from.empty() || to.empty()) {
             LogError("MapGenerator::GenerateMainRoads: a border side is empty");
