@@ -106,12 +106,26 @@ TEST_F(GameplaySceneWalkTest, ClickedGroupWalksToTheClickedHexHopByHop)
     Frames(8);
     SaveShot("walk_middle.png");
 
-    Frames(120);
+    Frames(10);   // the walk's three steps take 0.69 s and a frame
     EXPECT_EQ(group.myPoint, goal);
     EXPECT_EQ(group.actionPoints, 2);
     EXPECT_TRUE(group.canAction);
     EXPECT_FALSE(group.hasPointToGo);
     EXPECT_TRUE(g.CellAt(goal)->IsOcupied);
     EXPECT_FALSE(g.CellAt(start)->IsOcupied);
+
+    // One point left for a walk of three: one hop, the goal stays marked.
+    group.actionPoints = 1;
+    const HexPoint far{goal.X - 3, goal.Y};
+    ASSERT_TRUE(g.IsCellAccessible(far));
+    Click(far);
+    Frames(20);
+    EXPECT_EQ(group.myPoint, (HexPoint{goal.X - 1, goal.Y}));
+    EXPECT_TRUE(group.hasPointToGo);
+    EXPECT_TRUE(Scene().Manager().hexPointToGo.visible);
+    // The throw mode's ring around the group.
+    Scene().Manager().isThrowableItem = true;
+    g.SetPossibleThrowItemPoints();
+    EXPECT_FALSE(g.possiblePointsToUse.empty());
     SaveShot("walk_end.png");
 }
