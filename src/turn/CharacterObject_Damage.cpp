@@ -7,7 +7,9 @@
 #include "groups/CharacterObject.h"
 
 #include "interface/InterfaceSound.h"
+#include "platform/RoutineRunner.h"
 #include "startup/GameManager.h"
+#include "world/MapGenerator.h"
 
 #include <algorithm>
 
@@ -19,8 +21,12 @@ constexpr int kAmmunitionId = 100;
 void CharacterObject::SetPlayerHitByFire()
 {
     if (manager && manager->playInterfaceSound) manager->playInterfaceSound(InterfaceSound::fireHitSound);
-    // The member cards' hit flash belongs to the group panel and comes with it.
-    for (CharacterStats& member : listOfCharacters) member.GetHit(kFireDamage);
+    const bool flashCards = manager && generator.selectedCharacterGroup == this;
+    for (std::size_t i = 0; i < listOfCharacters.size(); ++i) {
+        listOfCharacters[i].GetHit(kFireDamage);
+        if (flashCards)
+            generator.routines.Start(GetHitCharacterCard(static_cast<int>(i)), this, "GetHitCharacterCard");
+    }
     RefreshActionPointsUI();
     CheckAfterAction();
 }
