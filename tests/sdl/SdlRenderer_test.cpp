@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 constexpr Rgba8 kRed{255, 0, 0, 255};
@@ -75,6 +76,14 @@ void ExpectNear(Rgba8 got, Rgba8 want, int tolerance = 2)
     EXPECT_NEAR(got.r, want.r, tolerance);
     EXPECT_NEAR(got.g, want.g, tolerance);
     EXPECT_NEAR(got.b, want.b, tolerance);
+}
+}
+
+namespace {
+// Several builds may run these tests at once on one machine: keep their files apart.
+std::string UniqueTempPath(const std::string& name)
+{
+    return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
 }
 }
 
@@ -192,7 +201,7 @@ TEST_F(SdlRendererTest, JapaneseTextIsDrawnWithTheJapaneseFont)
 TEST_F(SdlRendererTest, ScreenshotsRoundTripThroughPng)
 {
     const Image shot = Draw(Centre(redBlue));
-    const std::string path = ::testing::TempDir() + "hexodus_sdl_roundtrip.png";
+    const std::string path = UniqueTempPath("hexodus_sdl_roundtrip.png");
     ASSERT_TRUE(SavePng(shot, path));
     const std::optional<Image> back = LoadImageFile(path);
     ASSERT_TRUE(back);
@@ -204,7 +213,7 @@ TEST_F(SdlRendererTest, ScreenshotsRoundTripThroughPng)
 
 TEST(SdlApp, ScreenshotRunWritesAPictureWithContent)
 {
-    const std::string path = ::testing::TempDir() + "hexodus_sdl_app.png";
+    const std::string path = UniqueTempPath("hexodus_sdl_app.png");
     std::filesystem::remove(path);
     AppOptions o;
     o.screenshotFile = path;
