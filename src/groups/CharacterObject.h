@@ -346,8 +346,7 @@ public:
     // Removes the items at these positions (from 0); others and repeats are ignored.
     void RemoveItemsWithId(const std::vector<int>& positions);
 
-
-    // --- Movement (groups/CharacterObject_Movement.cpp) ---
+    // === Movement (groups/CharacterObject_Movement.cpp) ==================================
     // Finds an A* path from myPoint to `goal` (in a car over the car's cells and costs, on
     // foot over free cells at 1 a step) and starts the walk. Returns 1 when a walk started,
     // 0 when not: no path, or on foot no action points or an action running.
@@ -362,7 +361,7 @@ public:
     // camp's store and raid marks. Also after a camp, farm or road is made under the group
     // and after a split or join.
     void UpdateCharacterAfterMove();
-    // No standing destination; the destination marker is hidden.
+    // No standing destination; the destination marker is hidden when it shows this group's.
     void RemovePositionToGo();
     // True when the cell at `from` lies right of (or level with) the cell at `to`: the
     // mover faces left.
@@ -399,7 +398,7 @@ public:
     // True while SurvivorChar is turned to face left (its root mirrored).
     bool IsFacingLeft() const;
 
-    // --- Gathering (groups/CharacterObject_Gathering.cpp) ---
+    // === Gathering (groups/CharacterObject_Gathering.cpp) ================================
     // Starts chopping: icon shown, 1 action point (the chop button checked the group can).
     void SetCollectingWood();
     // The same without the action point (a loaded game).
@@ -444,31 +443,35 @@ public:
     static constexpr int kBaseLootingOdds = 10;
     static constexpr int kXRaysEyesLootingOdds = 15;
 
-    // --- Damage rules (turn/CharacterObject_Damage.cpp) ---
+    // === Damage rules (turn/CharacterObject_Damage.cpp) ==================================
     // Fire on the group's cell: 1 damage to every member, then the after-action check.
     void SetPlayerHitByFire();
     // True when the inventory holds ammunition (item 100), whatever its rounds.
     bool HasAtLeastOneAmmo() const;
 
-    // --- Survivor attacks, throws and traps (turn/CharacterObject_Attacks.cpp) ---
+    // === Survivor attacks, throws and traps (turn/CharacterObject_Attacks.cpp) ===========
+    // The dispatcher's attacks on the mutant group at the point: melee (a neighbour),
+    // firearms within reach, firearms from the car; a grenade or molotov thrown there.
     void AttackNearCharacterGroupZombie(HexPoint thisPoint);
     void AttackRangedCharacterGroupZombie(HexPoint thisPoint);
     void DriveByShootingAtZombie(HexPoint thisPoint);
     void AttackPointWithThrowable(HexPoint thisPoint);
+    // A jerry-can fire, a booby trap or a proximity mine put down on the point.
     void SetJerryCanFireHere(HexPoint thisPoint);
     void SetBobbyTrapHere(HexPoint thisPoint);
     void SetProximityMineHere(HexPoint thisPoint);
 
-    // --- Ramming (turn/CharacterObject_Ramming.cpp) ---
+    // === Ramming (turn/CharacterObject_Ramming.cpp) ======================================
     // This mutant group is rammed by `characterAttacking`'s car coming in direction code
     // `directionComming`.
     void AttackedByCar(int directionComming, CharacterObject& characterAttacking);
 
-    // --- Mutant steps and jumps (turn/CharacterObject_MutantMoves.cpp) ---
+    // === Mutant steps and jumps (turn/CharacterObject_MutantMoves.cpp) ===================
+    // The routines MoveZombieGroup and JumpNearTheTargetCharacter start.
     Routine SetMoveZombieGroup(HexPoint target);
     Routine JumpNearTargetPoint(HexPoint target);
 
-    // --- Hit numbers (turn/CharacterObject_HitNumber.cpp) ---
+    // === Hit numbers (turn/CharacterObject_HitNumber.cpp) ================================
     // Floats `hitValue` (any value, 0 included) over the group for 2 s, in dark red.
     void SetHitNumber(int hitValue);
     static constexpr Color kHitNumberColor{0.74f, 0.0f, 0.08f, 1.0f};

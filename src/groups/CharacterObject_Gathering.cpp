@@ -202,7 +202,8 @@ void AdvancePartSearch(CharacterObject& group, const PartSearch& part)
     group.StopSearchForLoot();
     manager->*part.found = true;
     manager->RefreshObjectivesPanel();
-    manager->ShowAndRefreshCharacterGroupInfo(group);
+    // The display shows the selected group: another group's find must not take it over.
+    if (group.generator.selectedCharacterGroup == &group) manager->ShowAndRefreshCharacterGroupInfo(group);
 }
 
 }  // namespace

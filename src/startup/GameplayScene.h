@@ -5,10 +5,13 @@
 // with their sites, cars and radiation areas (a site's name and searched share while the
 // pointer rests on it), the fog lifting around the first group, the hover mark under the
 // pointer and the hex grid toggle, with the message console, the notification row and the
-// group display over it. The first group starts selected. The map camera is dragged with
-// the mouse (or a finger), zoomed with the wheel or a pinch and moved with the keys, inside
-// soft bounds; it follows the selected group while following is on. Saved games, the
-// language choice and the menus come with the start-up and front-end work.
+// group display over it. The first group starts selected. A click on a player group
+// selects it; a click on a free hex walks the selected group there hop by hop, paying its
+// action points; the targeting modes mark their hexes; effects and hit numbers play on the
+// map. The map camera is dragged with the mouse (or a finger), zoomed with the wheel or a
+// pinch and moved with the keys, inside soft bounds; it follows the selected group while
+// following is on. Saved games, the language choice and the menus come with the start-up
+// and front-end work.
 //
 // Night falls after turn 42 and the map darkens.
 // Keys: arrows / WASD pan, + / - or the wheel zoom, G the grid, and the game's shortcuts
