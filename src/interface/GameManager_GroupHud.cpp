@@ -298,6 +298,8 @@ void GameManager::ShowAndRefreshCharacterGroupInfo(CharacterObject& thisCharacte
     Button_CollectWood->SetActive(fit.collectWood);
     // 12
     Button_Explore->SetActive(fit.explore);
+    // The label follows the shown group: another group's auto-explore must not show here.
+    SetText(ChildText(Button_Explore, 2), Localized(group.isAutoSearchLoot ? "autoexplore" : "explore"));
     CityPanel->SetActive(fit.explore);
     if (fit.explore && generator) {
         if (const Location* location = generator->GetLocationWithThePoint(group.myPoint)) {

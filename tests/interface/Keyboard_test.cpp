@@ -283,6 +283,14 @@ TEST_F(Keyboard, AutoExploreAnswersOnlyTheHeldRightButton)
     EXPECT_FALSE(group.isAutoSearchLoot);
     EXPECT_EQ(Hud().exploreLabel, "Explore");
     EXPECT_EQ(ConsoleCount("survivorsSearchingLoot"), 1);
+
+    // The label is the shown group's: another group in the city reads "Explore".
+    manager.PressSearchForLootAlternative();
+    CharacterObject& other = Survivors({1, 0}, {2});
+    Show(other);
+    EXPECT_EQ(Hud().exploreLabel, "Explore");
+    Show(group);
+    EXPECT_EQ(Hud().exploreLabel, "Auto-explore");
 }
 
 TEST_F(Keyboard, TheThrowButtonsRightPressPicksTheItemAndTheLeftPressTogglesTheMode)
