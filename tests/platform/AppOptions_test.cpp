@@ -12,7 +12,7 @@ TEST(AppOptions, DefaultsToTheTestSceneInAWindow)
 {
     const AppOptionsResult r = Parse({});
     ASSERT_TRUE(r.options);
-    EXPECT_EQ(r.options->scene, "testScene");
+    EXPECT_EQ(r.options->scene, "gameplay");
     EXPECT_TRUE(r.options->screenshotFile.empty());
     EXPECT_TRUE(r.options->checkScreenshotFile.empty());
     EXPECT_EQ(r.options->width, 1280);
