@@ -7,9 +7,9 @@
 #include "camp/Location.h"
 
 #include "platform/Log.h"
+#include "records/ItemSort.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -24,44 +24,6 @@ constexpr int kCraftedAmmunitionRounds = 100;
 // Mod index 1-6 names mods 81-86; every other index names 80.
 constexpr int kFirstModId = 80;
 constexpr int kLastModIndex = 6;
-
-using Kind = Item::TypeOfItem;
-constexpr int kItemKindCount = 9;
-
-// The storage sort: the item kinds in the order they end up, per sort order 0-7.
-constexpr Kind kSortOrders[][kItemKindCount] = {
-    {Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isArmor, Kind::isHelmet, Kind::isAccessory, Kind::isConsumable, Kind::isResource, Kind::isJunk},
-    {Kind::isFireArm, Kind::isAmmu, Kind::isMelee, Kind::isArmor, Kind::isHelmet, Kind::isAccessory, Kind::isConsumable, Kind::isResource, Kind::isJunk},
-    {Kind::isArmor, Kind::isHelmet, Kind::isAccessory, Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isConsumable, Kind::isResource, Kind::isJunk},
-    {Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isConsumable, Kind::isResource, Kind::isJunk},
-    {Kind::isConsumable, Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isResource, Kind::isJunk},
-    {Kind::isConsumable, Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isResource, Kind::isJunk},
-    {Kind::isResource, Kind::isJunk, Kind::isConsumable, Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu},
-    {Kind::isJunk, Kind::isResource, Kind::isConsumable, Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu},
-};
-static_assert(std::size(kSortOrders) == 8);
-
-consteval bool EverySortOrderListsEachKindOnce()
-{
-    for (const auto& order : kSortOrders) {
-        bool seen[kItemKindCount] = {};
-        for (Kind kind : order) {
-            const int k = static_cast<int>(kind);
-            if (k < 0 || k >= kItemKindCount || seen[k]) return false;
-            seen[k] = true;
-        }
-    }
-    return true;
-}
-static_assert(EverySortOrderListsEachKindOnce());
-
-// Rank of an item kind in a sort order; a kind outside the nine sorts last.
-int RankOf(const Kind (&order)[kItemKindCount], Kind kind)
-{
-    for (int i = 0; i < kItemKindCount; ++i)
-        if (order[i] == kind) return i;
-    return kItemKindCount;
-}
 
 // Removes the first item with the id; false when there is none.
 bool RemoveFirstWithId(std::vector<Item>& items, int id)
@@ -148,14 +110,8 @@ bool Location::HasLabSchematicsOnInventory() const
 
 void Location::SortInventoryBy(int typeOfORder)
 {
-    if (typeOfORder < 0 || typeOfORder >= static_cast<int>(std::size(kSortOrders))) {
+    if (!SortItemsBy(inventory, typeOfORder))
         LogWarning("Location::SortInventoryBy: no sort order " + std::to_string(typeOfORder));
-        return;
-    }
-    const auto& order = kSortOrders[typeOfORder];
-    std::stable_sort(inventory.begin(), inventory.end(), [&order](const Item& a, const Item& b) {
-        return RankOf(order, a.GetTypeOfItem()) < RankOf(order, b.GetTypeOfItem());
-    });
 }
 
 // --- Crafting queues ---

@@ -1,6 +1,6 @@
 // CharacterObject: the group inventory
 //   InventoryIsFull
-//   SortInventoryBy            kSortOrders: the sequence of kinds of each order
+//   SortInventoryBy            SortItemsBy (records/ItemSort)
 //   SendEquipedItemsToInventory
 //   GetWoodInNumber, GetMaterialsNumber, GetToolsNumber, GetSpecialMaterials, SpendResources
 //   RemoveItemsWithId
@@ -11,43 +11,12 @@
 #include "groups/CharacterObject.h"
 
 #include "platform/Log.h"
+#include "records/ItemSort.h"
 
 #include <algorithm>
-#include <array>
-#include <iterator>
 #include <string>
 
 namespace {
-
-using Kind = Item::TypeOfItem;
-constexpr int kKindCount = 9;
-
-// clang-format off
-constexpr std::array<Kind, kKindCount> kSortOrders[] = {
-    {Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isArmor, Kind::isHelmet, Kind::isAccessory, Kind::isConsumable, Kind::isResource, Kind::isJunk},
-    {Kind::isFireArm, Kind::isAmmu, Kind::isMelee, Kind::isArmor, Kind::isHelmet, Kind::isAccessory, Kind::isConsumable, Kind::isResource, Kind::isJunk},
-    {Kind::isArmor, Kind::isHelmet, Kind::isAccessory, Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isConsumable, Kind::isResource, Kind::isJunk},
-    {Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isConsumable, Kind::isResource, Kind::isJunk},
-    {Kind::isConsumable, Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isResource, Kind::isJunk},
-    {Kind::isConsumable, Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu, Kind::isResource, Kind::isJunk},
-    {Kind::isResource, Kind::isJunk, Kind::isConsumable, Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu},
-    {Kind::isJunk, Kind::isResource, Kind::isConsumable, Kind::isHelmet, Kind::isAccessory, Kind::isArmor, Kind::isMelee, Kind::isFireArm, Kind::isAmmu},
-};
-// clang-format on
-static_assert(std::size(kSortOrders) == 8);
-
-// Every order lists each of the nine kinds once.
-consteval bool EachOrderListsEveryKindOnce()
-{
-    for (const auto& order : kSortOrders) {
-        std::array<int, kKindCount> seen{};
-        for (Kind k : order) ++seen[static_cast<std::size_t>(k)];
-        for (int n : seen)
-            if (n != 1) return false;
-    }
-    return true;
-}
-static_assert(EachOrderListsEveryKindOnce());
 
 constexpr int kWood = 11;
 constexpr int kMaterials = 12;
@@ -66,19 +35,8 @@ bool CharacterObject::InventoryIsFull() const { return static_cast<int>(inventor
 
 void CharacterObject::SortInventoryBy(int order)
 {
-    if (order < 0 || order >= static_cast<int>(std::size(kSortOrders))) {
+    if (!SortItemsBy(inventory, order))
         LogWarning("CharacterObject::SortInventoryBy: no sort order " + std::to_string(order) + "; left as it is");
-        return;
-    }
-    // Rank of each kind in this order; a kind outside the nine (a damaged record) goes last.
-    std::array<int, kKindCount> rank{};
-    for (int i = 0; i < kKindCount; ++i) rank[static_cast<std::size_t>(kSortOrders[order][i])] = i;
-    auto rankOf = [&rank](const Item& item) {
-        const int kind = static_cast<int>(item.GetTypeOfItem());
-        return kind >= 0 && kind < kKindCount ? rank[static_cast<std::size_t>(kind)] : kKindCount;
-    };
-    std::stable_sort(inventory.begin(), inventory.end(),
-                     [&rankOf](const Item& a, const Item& b) { return rankOf(a) < rankOf(b); });
 }
 
 void CharacterObject::SendEquipedItemsToInventory(CharacterStats& thisCharacter)

@@ -4,6 +4,7 @@
 //   SetNextSurvivorSelected, SetPreviousSurvivorSelected   keys C and V
 //   OnPressSplitJoinGroup                          split/join mode
 //   PressThrowItemsButton, PressPlaceButton        throw and place modes, item choice
+//     ItemModeStarts                               their shared click, toggle and cost check
 //   ChangeThrowItem, ChangePlaceItem, Refresh...WeaponsButton, the booby-trap timer
 //   PressSearchForLoot, PressSearchForLootAlternative, PressCollectWood
 //   PressIncubatorSuperMutant
@@ -150,6 +151,24 @@ void GameManager::OnPressSplitJoinGroup()
     generator->SetPossibleSplitJoinHexLocations();
 }
 
+bool GameManager::ItemModeStarts(bool kindHeld, bool modeOn, const CharacterObject& group)
+{
+    // A kind the group has none of ignores the press (no click either). A second press on
+    // a running mode leaves it whatever the action points.
+    if (!kindHeld) return false;
+    PlayClick();
+    GroupInventoryPanel.shown = false;
+    if (modeOn) {
+        DisableAnyExtraMode();
+        return false;
+    }
+    if (group.actionPoints <= 0) {
+        SetMessageNotEnoughActionPoints();
+        return false;
+    }
+    return true;
+}
+
 void GameManager::PressThrowItemsButton(bool rightPress, bool leftPress)
 {
     if (!generator || !generator->HasSelectedPlayerCharacterGroup()) return;
@@ -160,18 +179,9 @@ void GameManager::PressThrowItemsButton(bool rightPress, bool leftPress)
     }
     if (!leftPress) return;
     const std::array<int, kThrowableKinds> held = ThrowablesHeld(group);
-    if (currentThrowableSelected < 0 || currentThrowableSelected >= kThrowableKinds || held[static_cast<std::size_t>(currentThrowableSelected)] <= 0)
-        return;
-    PlayClick();
-    GroupInventoryPanel.shown = false;
-    if (isThrowableItem) {
-        DisableAnyExtraMode();
-        return;
-    }
-    if (group.actionPoints <= 0) {
-        SetMessageNotEnoughActionPoints();
-        return;
-    }
+    const bool kindHeld = currentThrowableSelected >= 0 && currentThrowableSelected < kThrowableKinds &&
+                          held[static_cast<std::size_t>(currentThrowableSelected)] > 0;
+    if (!ItemModeStarts(kindHeld, isThrowableItem, group)) return;
     isThrowableItem = true;
     generator->SetPossibleThrowItemPoints();
     SetChildShown(Button_Throw, kHighlightChild, true);
@@ -187,18 +197,9 @@ void GameManager::PressPlaceButton(bool rightPress, bool leftPress)
     }
     if (!leftPress) return;
     const std::array<int, kPlaceableKinds> held = PlaceablesHeld(group);
-    if (currentPlaceSelected < 0 || currentPlaceSelected >= kPlaceableKinds || held[static_cast<std::size_t>(currentPlaceSelected)] <= 0)
-        return;
-    PlayClick();
-    GroupInventoryPanel.shown = false;
-    if (isPlaceItems) {
-        DisableAnyExtraMode();
-        return;
-    }
-    if (group.actionPoints <= 0) {
-        SetMessageNotEnoughActionPoints();
-        return;
-    }
+    const bool kindHeld = currentPlaceSelected >= 0 && currentPlaceSelected < kPlaceableKinds &&
+                          held[static_cast<std::size_t>(currentPlaceSelected)] > 0;
+    if (!ItemModeStarts(kindHeld, isPlaceItems, group)) return;
     isPlaceItems = true;
     generator->SetPossiblePlaceItemPoints();
     SetChildShown(Button_Place, kHighlightChild, true);

@@ -630,6 +630,10 @@ private:
     // The chosen member belongs to the selected group: a new selection starts with none.
     void KeepSurvivorIndexForSelectedGroup();
     void PlayClick();
+    // Action modes (interface/GameManager_ActionModes.cpp). A left press on the throw or
+    // place button: when the chosen kind is held, clicks and closes the bag, then turns
+    // every mode off if `modeOn`, or tells of no action points; true when the mode starts.
+    bool ItemModeStarts(bool kindHeld, bool modeOn, const CharacterObject& group);
     // Card `index` when it exists, else null after one log line naming `caller`.
     UiNode* ExistingCard(int index, const char* caller) const;
 

@@ -12,12 +12,12 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "startup/GameManager.h"
+#include "world/BranchingSpread.h"
 #include "world/RadiationObject.h"
 #include "world/WalkableCell.h"
 
 #include <algorithm>
 #include <iterator>
-#include <span>
 
 namespace {
 
@@ -170,33 +170,15 @@ void MapGenerator::ExpandRadiationArea(HexPoint expandFromThisPoint, int numberO
     // (never a second marker) and spreads on with this branch's current count, which then
     // drops by 1. A count of 0 still rolls its remaining neighbours, whose spreads stop
     // at once.
-    if (!grid || numberOfRamifications <= 0 || !grid->Contains(expandFromThisPoint)) return;
-    struct Branch {
-        HexPoint point;
-        int ramifications;
-        std::size_t nextNeighbour;
-    };
-    std::vector<Branch> stack;
-    stack.push_back({expandFromThisPoint, numberOfRamifications, 0});
-    int branchesStarted = 1;
-    while (!stack.empty()) {
-        const std::span<const HexPoint> neighbours = grid->Neighbours(stack.back().point);
-        if (stack.back().nextNeighbour >= neighbours.size()) {
-            stack.pop_back();
-            continue;
-        }
-        const HexPoint next = neighbours[stack.back().nextNeighbour++];
-        if (random.Range(0, kRadiationVisitChanceOneIn) != 0) continue;
+    if (!grid) return;
+    const bool finished = BranchingSpread(*grid, expandFromThisPoint, numberOfRamifications,
+                                          kMaxRadiationSpreadBranches, [this](HexPoint next) {
+        if (random.Range(0, kRadiationVisitChanceOneIn) != 0) return false;
         if (random.Range(0, kRadiationZoneChanceOneIn) == 0) {
             const WalkableCell* cell = CellAt(next);
             if (cell && !cell->HasRadiationArea) SetRadiationZonePoint(next);
         }
-        const int childRamifications = stack.back().ramifications--;
-        if (childRamifications <= 0) continue;
-        if (++branchesStarted > kMaxRadiationSpreadBranches) {
-            LogWarning("MapGenerator::ExpandRadiationArea: spread stopped at its branch cap");
-            return;
-        }
-        stack.push_back({next, childRamifications, 0});
-    }
+        return true;
+    });
+    if (!finished) LogWarning("MapGenerator::ExpandRadiationArea: spread stopped at its branch cap");
 }

@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "startup/GameManager.h"
+#include "world/BranchingSpread.h"
 #include "world/GridLayout.h"
 #include "world/MapSizes.h"
 #include "world/WalkableCell.h"
@@ -225,34 +226,16 @@ void MapGenerator::ExpandTerrainForest(HexPoint expandFromThisPoint, int numberO
     // neighbour turns to forest with 1 in 3 and spreads on with this branch's current
     // count, which then drops by 1. A count of 0 still rolls its remaining neighbours, but
     // their spreads stop at once (so they push nothing).
-    if (!grid || numberOfRamifications <= 0 || !grid->Contains(expandFromThisPoint)) return;
-    struct Branch {
-        HexPoint point;
-        int ramifications;
-        std::size_t nextNeighbour;
-    };
-    std::vector<Branch> stack;
-    stack.push_back({expandFromThisPoint, numberOfRamifications, 0});
-    int branchesStarted = 1;
-    while (!stack.empty()) {
-        const std::span<const HexPoint> neighbours = grid->Neighbours(stack.back().point);
-        if (stack.back().nextNeighbour >= neighbours.size()) {
-            stack.pop_back();
-            continue;
-        }
-        const HexPoint next = neighbours[stack.back().nextNeighbour++];
-        if (random.Range(0, kForestNeighbourChanceOneIn) != 0) continue;
+    if (!grid) return;
+    const bool finished = BranchingSpread(*grid, expandFromThisPoint, numberOfRamifications,
+                                          kMaxForestSpreadBranches, [this](HexPoint next) {
+        if (random.Range(0, kForestNeighbourChanceOneIn) != 0) return false;
         const WalkableCell* cell = CellAt(next);
-        if (!cell || !cell->IsWalkable) continue;
+        if (!cell || !cell->IsWalkable) return false;
         if (random.Range(0, kForestPlantChanceOneIn) == 0) MakeForestAt(next);
-        const int childRamifications = stack.back().ramifications--;
-        if (childRamifications <= 0) continue;
-        if (++branchesStarted > kMaxForestSpreadBranches) {
-            LogWarning("MapGenerator::ExpandTerrainForest: spread stopped at its branch cap");
-            return;
-        }
-        stack.push_back({next, childRamifications, 0});
-    }
+        return true;
+    });
+    if (!finished) LogWarning("MapGenerator::ExpandTerrainForest: spread stopped at its branch cap");
 }
 
 void MapGenerator::InsertFirstPlayerCharacterGroup(int position)
