@@ -26,7 +26,8 @@ namespace {
 constexpr int kPerkLumberjack = 6;              // chops 3 wood a turn instead of 1
 constexpr int kExtraWoodWithPerk = 2;
 constexpr int kLootRollRange = 100;             // the roll is 0-99 against the odds in percent
-constexpr int kSurvivorChanceBase = 32;         // one in (2 x survivors on the map + 32) per empty search
+constexpr int kSurvivorChanceBase = 32;         // the draw runs 0 to 2 x survivors on the map + 32, both
+                                                // ends in: one in (2 x survivors + 33) per empty search
 constexpr float kCameraRaiseOnSurvivor = 60.0f;
 constexpr int kChopSprite = 0;
 constexpr int kSearchSprite = 1;
@@ -137,7 +138,7 @@ void CharacterObject::SetSearchingForLoot(Location& location)
         const int survivors = generator.GetTotalNumberOfPlayerSurvivors();
         if (survivors > manager->characterMaxLimit) return;
         if (static_cast<int>(listOfCharacters.size()) >= manager->characterMaxLimit) return;
-        if (generator.random.Range(0, 2 * survivors + kSurvivorChanceBase) != 0) return;
+        if (generator.random.Range(0, 2 * survivors + kSurvivorChanceBase + 1) != 0) return;
         if (manager->NewFoundSurvivorPanel.shown) return;
         manager->SetNewFoundSurvivorPanel(*this);
         if (manager->cameraTarget) manager->cameraTarget->position = figure.position + Vec2{0.0f, kCameraRaiseOnSurvivor};

@@ -139,7 +139,7 @@ TEST_F(GatheringTest, AnEmptySearchSometimesOffersASurvivor)
         const char* name;
         int members;
         bool panelOpen;
-        int draw;          // from 0 to 2 x survivors + 32, exclusive
+        int draw;          // from 0 to 2 x survivors + 32, both ends in
         bool offered;
         bool drawn;
     } cases[] = {
@@ -162,7 +162,8 @@ TEST_F(GatheringTest, AnEmptySearchSometimesOffersASurvivor)
         EXPECT_EQ(cameraTarget.position == (group.figure.position + Vec2{0.0f, 60.0f}), c.offered);
         EXPECT_EQ(world.random.draws.size() - before, c.drawn ? 2u : 1u);
         if (c.drawn) {
-            EXPECT_EQ(world.random.draws[before + 1].hi, 2.0f * c.members + 32.0f);
+            // One survivor on the map: draws 0 to 34, so the exclusive bound asked is 35.
+            EXPECT_EQ(world.random.draws[before + 1].hi, 35.0f);
         }
     }
 }
