@@ -356,6 +356,7 @@ public:
     // === World-map builds (world/MapGenerator_Builds.cpp) ================================
     // Each acts on the cell of selectedCharacterGroup and tests nothing (the build action
     // has checked and paid); without a selected group on the map they do nothing (logged).
+    // Afterwards the group is refreshed for its cell (UpdateCharacterAfterMove).
     // The player's encampment there (defence 0).
     void GenerateCamp();
     // A farm there.

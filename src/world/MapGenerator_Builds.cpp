@@ -2,6 +2,8 @@
 //   GenerateCamp()   the player's encampment
 //   GenerateFarm()   a farm
 //   SetBuildRoad()   a road cell, then every road redrawn without clearing
+// Each ends by refreshing the group for what now stands under it: in its new encampment
+// the figure goes inside (hidden), on a farm or road it stays out.
 //
 // The build action has checked the cell and paid before it calls; these test nothing
 // beyond having a selected group on the map.
@@ -46,6 +48,7 @@ void MapGenerator::GenerateCamp()
     if (!camp) return;
     camp->SetPlayerEncampment();
     camp->currentDefensePoints = 0;
+    selectedCharacterGroup->UpdateCharacterAfterMove();
 }
 
 void MapGenerator::GenerateFarm()
@@ -53,6 +56,7 @@ void MapGenerator::GenerateFarm()
     Location* farm = FoundLocationUnderSelectedGroup();
     if (!farm) return;
     farm->SetPlayerFarm();
+    selectedCharacterGroup->UpdateCharacterAfterMove();
 }
 
 void MapGenerator::SetBuildRoad()
@@ -68,4 +72,5 @@ void MapGenerator::SetBuildRoad()
     cell->IsRoad = true;
     listOfRoads.push_back(cell);   // again when it already was a road
     SetRoadTiles(false);
+    selectedCharacterGroup->UpdateCharacterAfterMove();
 }

@@ -190,6 +190,40 @@ TEST(WorldBuilds, AFarmIsNamedAndDrawnAtGrowthZeroWithoutWater)
     EXPECT_TRUE(farm.farmNoWater.visible);
 }
 
+TEST(WorldBuilds, TheBuilderIsRefreshedForWhatNowStandsUnderIt)
+{
+    // The builder starts out of place for its cell (figure hidden, base faded, a goal
+    // marked): in the new camp it goes inside and drops its goal; on a farm it comes out
+    // over a faded base; on a plain new road cell it comes out over a full base.
+    struct Case {
+        const char* build;
+        void (MapGenerator::*run)();
+        bool figureShown;
+        float baseAlpha;
+        bool keepsGoal;
+    };
+    const Case cases[] = {
+        {"camp", &MapGenerator::GenerateCamp, false, 0.25f, false},
+        {"farm", &MapGenerator::GenerateFarm, true, 0.25f, true},
+        {"road", &MapGenerator::SetBuildRoad, true, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.build);
+        WorldFixture w;
+        CharacterObject& group = w.AddPlayer({1, 1});
+        group.characterBase.visible = !c.figureShown;
+        group.SurvivorChar.active = !c.figureShown;
+        group.characterBase.transform.color.a = 0.5f;
+        group.hasPointToGo = true;
+        w.generator.selectedCharacterGroup = &group;
+        (w.generator.*c.run)();
+        EXPECT_EQ(group.characterBase.visible, c.figureShown);
+        EXPECT_EQ(group.SurvivorChar.active, c.figureShown);
+        EXPECT_FLOAT_EQ(group.characterBase.transform.color.a, c.baseAlpha);
+        EXPECT_EQ(group.hasPointToGo, c.keepsGoal);
+    }
+}
+
 TEST(WorldBuilds, WithoutASelectedGroupNothingIsBuilt)
 {
     WorldFixture w;
