@@ -102,15 +102,7 @@ void GameManager::SetNextSurvivorSelected()
     KeepSurvivorIndexForSelectedGroup();
     const int n = static_cast<int>(group->listOfCharacters.size());
     currentSelectedCharacterIndex = NextSurvivorIndex(currentSelectedCharacterIndex, n);
-    group->currentIndexOfCharDisplaying = currentSelectedCharacterIndex;
-    group->RefreshCharacterPieceDisplaying();
-    hasSelectedACharacter = true;
-    if (!EncampmentManagerPanel.shown && !LocationPanel.shown && !SplitJoinGroupPanel.shown) {
-        HideAllCharactersCardSelections();
-        if (UiNode* card = CharacterCardAt(currentSelectedCharacterIndex)) card->Child(CharacterCard::kSelectionFrame)->SetActive(true);
-    }
-    if (CharacterStatsPanel.shown) RefreshCharacterStats();
-    if (GroupInventoryPanel.shown) RefreshGroupInventoryPanel(*group);
+    ShowSelectedSurvivor(*group);
 }
 
 void GameManager::SetPreviousSurvivorSelected()
@@ -120,15 +112,21 @@ void GameManager::SetPreviousSurvivorSelected()
     KeepSurvivorIndexForSelectedGroup();
     const int n = static_cast<int>(group->listOfCharacters.size());
     currentSelectedCharacterIndex = PreviousSurvivorIndex(currentSelectedCharacterIndex, n);
-    group->currentIndexOfCharDisplaying = currentSelectedCharacterIndex;
-    group->RefreshCharacterPieceDisplaying();
+    ShowSelectedSurvivor(*group);
+}
+
+// The figure, the card frame and the open panels follow the newly chosen member.
+void GameManager::ShowSelectedSurvivor(CharacterObject& group)
+{
+    group.currentIndexOfCharDisplaying = currentSelectedCharacterIndex;
+    group.RefreshCharacterPieceDisplaying();
     hasSelectedACharacter = true;
     if (!EncampmentManagerPanel.shown && !LocationPanel.shown && !SplitJoinGroupPanel.shown) {
         HideAllCharactersCardSelections();
         if (UiNode* card = CharacterCardAt(currentSelectedCharacterIndex)) card->Child(CharacterCard::kSelectionFrame)->SetActive(true);
     }
     if (CharacterStatsPanel.shown) RefreshCharacterStats();
-    if (GroupInventoryPanel.shown) RefreshGroupInventoryPanel(*group);
+    if (GroupInventoryPanel.shown) RefreshGroupInventoryPanel(group);
 }
 
 void GameManager::OnPressSplitJoinGroup()

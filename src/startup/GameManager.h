@@ -634,6 +634,9 @@ private:
     // place button: when the chosen kind is held, clicks and closes the bag, then turns
     // every mode off if `modeOn`, or tells of no action points; true when the mode starts.
     bool ItemModeStarts(bool kindHeld, bool modeOn, const CharacterObject& group);
+    // Next and previous survivor: dresses the figure as the chosen member, marks its card
+    // and refreshes the open sheet and bag.
+    void ShowSelectedSurvivor(CharacterObject& group);
     // Card `index` when it exists, else null after one log line naming `caller`.
     UiNode* ExistingCard(int index, const char* caller) const;
 
