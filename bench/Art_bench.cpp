@@ -1,6 +1,6 @@
 // Painting and registering the generated art. Goal: everything in well under a second in
 // Release, so the boot scene can paint it all in its first frames.
-#include "platform/GameArt.h"
+#include "art/GameArt.h"
 #include "platform/SpriteAtlas.h"
 
 #include <benchmark/benchmark.h>

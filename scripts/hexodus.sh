@@ -40,7 +40,13 @@ install_missing() {
 }
 
 configure_and_build() {   # dir, build type, sanitize (ON/OFF), [target]
-    cmake -S "$here" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$2" -DHEXODUS_SANITIZE="$3" >/dev/null
+    # ccache, when the machine has it, makes rebuilds and other checkouts of the tree cheap.
+    local launcher=()
+    if command -v ccache >/dev/null 2>&1; then
+        export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S "$here" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$2" -DHEXODUS_SANITIZE="$3" "${launcher[@]}" >/dev/null
     cmake --build "$1" -j "$jobs" ${4:+--target "$4"}
 }
 

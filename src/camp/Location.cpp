@@ -6,7 +6,7 @@
 
 #include "camp/Location.h"
 
-#include "platform/LocationArt.h"
+#include "art/LocationArt.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "startup/GameManager.h"

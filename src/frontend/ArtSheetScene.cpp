@@ -7,10 +7,10 @@
 
 #include "platform/Clock.h"
 #include "platform/Display.h"
-#include "platform/FigureRig.h"
+#include "art/FigureRig.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
-#include "platform/RoadTiles.h"
+#include "art/RoadTiles.h"
 #include "platform/TagRegistry.h"
 
 #include <algorithm>

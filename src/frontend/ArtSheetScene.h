@@ -11,7 +11,7 @@
 
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
-#include "platform/GameArt.h"
+#include "art/GameArt.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 

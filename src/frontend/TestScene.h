@@ -5,7 +5,7 @@
 // camera pans with the arrows or WASD and zooms with +/- or the wheel; Escape quits.
 
 #include "frontend/TestSceneInterface.h"
-#include "platform/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
 #include "platform/HexGrid.h"

@@ -12,7 +12,7 @@
 #include "interface/NotificationPool.h"
 #include "interface/PanelAnimator.h"
 #include "interface/SmoothFollow2D.h"
-#include "platform/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/Gestures.h"
 #include "platform/RoutineRunner.h"
 #include "platform/TextResources.h"

@@ -3,7 +3,7 @@
 
 #include "groups/GroupFigureArt.h"
 
-#include "platform/FigureArt.h"
+#include "art/FigureArt.h"
 #include "world/MapGenerator.h"
 
 #include <span>

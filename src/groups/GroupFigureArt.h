@@ -1,5 +1,5 @@
 #pragma once
-// Hands the painted figure art (platform/FigureArt.h) to the map's figure arrays, each
+// Hands the painted figure art (art/FigureArt.h) to the map's figure arrays, each
 // picture with the pivot on its joint.
 
 class MapGenerator;

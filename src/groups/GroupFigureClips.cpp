@@ -12,7 +12,7 @@
 
 #include "groups/GroupFigureClips.h"
 
-#include "platform/FigureRig.h"
+#include "art/FigureRig.h"
 
 #include <iterator>
 #include <string>

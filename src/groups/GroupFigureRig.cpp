@@ -1,11 +1,11 @@
 // The figure tree as data: roots (with the height of their feet) and parts (parent, joint,
-// rest angle, sorting offset). The joints are the rig art's (platform/FigureRig.h), so every
+// rest angle, sorting offset). The joints are the rig art's (art/FigureRig.h), so every
 // bone's picture swings about its own joint; the survivor's, the common zombie's and the
 // nightwalker's are also the ones their attack poses swing about.
 
 #include "groups/GroupFigureRig.h"
 
-#include "platform/FigureRig.h"
+#include "art/FigureRig.h"
 
 #include <iterator>
 

@@ -5,8 +5,8 @@
 #include "interface/HudArt.h"
 
 #include "platform/ArtPaint.h"
-#include "platform/ItemIconArt.h"
-#include "platform/PortraitArt.h"
+#include "art/ItemIconArt.h"
+#include "art/PortraitArt.h"
 #include "platform/SpriteAtlas.h"
 #include "startup/GameManager.h"
 

@@ -1,10 +1,10 @@
 #pragma once
-// The looks of the 23 map effects drawn with the game's effect art (platform/EffectArt.h):
+// The looks of the 23 map effects drawn with the game's effect art (art/EffectArt.h):
 // each kind's picture (an animation of frames or a still), its particles, and its
 // lifetime. The art is painted at one art unit per cell; the map's cells are
 // kWorldUnitsPerArtUnit world units across, so pictures and particles are scaled by it.
 
-#include "platform/EffectArt.h"
+#include "art/EffectArt.h"
 #include "turn/EffectObject.h"
 
 class GameManager;

@@ -6,7 +6,7 @@
 
 #include "world/CellArt.h"
 
-#include "platform/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/ArtPaint.h"
 #include "platform/SpriteAtlas.h"
 #include "world/MapGenerator.h"

@@ -1,13 +1,13 @@
 #pragma once
 // Which road piece a road cell shows, from which of its six neighbours are road and which
 // lie off the map: the tiler's first-match rules, as data. The pieces are the road tiles
-// of platform/RoadTiles.h, whose table gives each tile's arms; a rule names directions and
+// of art/RoadTiles.h, whose table gives each tile's arms; a rule names directions and
 // its piece is the tile with those arms.
 //
 // Masks have bit d set for the neighbour at kHexDirections[d]: 0 E, 1 NE, 2 NW, 3 W, 4 SW,
 // 5 SE (the tiles' own numbering).
 
-#include "platform/RoadTiles.h"
+#include "art/RoadTiles.h"
 
 #include <bit>
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include "GroupFixture.h"
 
 #include "groups/GroupFigureArt.h"
-#include "platform/FigureArt.h"
+#include "art/FigureArt.h"
 #include "platform/SpriteAtlas.h"
 
 TEST(GroupFigureArt, EveryArrayGetsItsPicturesAndPivots)

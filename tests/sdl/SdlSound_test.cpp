@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlSound.h"
 
 #include "platform/Log.h"
-#include "platform/SoundSynth.h"
+#include "art/SoundSynth.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 //   tyres are flat and the body sags onto them.
 //
 // Pixels, Y up, the origin on the ground under the middle of the car; the car faces +x.
-#include "platform/VehicleArt.h"
+#include "art/VehicleArt.h"
 
 #include "platform/ArtPaint.h"
 #include "platform/BlobList.h"

@@ -1,7 +1,7 @@
-#include "platform/PortraitArt.h"
+#include "art/PortraitArt.h"
 #include "platform/SpriteAtlas.h"
 
-#include "ImageHash.h"
+#include "art/ImageHash.h"
 
 #include <gtest/gtest.h>
 

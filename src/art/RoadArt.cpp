@@ -5,9 +5,9 @@
 //   Crack          a hashed branching walk of dark capsules near the centre
 //
 // Pixels are image pixels, rows down. Direction d points at (cos 60d, -sin 60d) on the image.
-#include "platform/RoadArt.h"
+#include "art/RoadArt.h"
 
-#include "platform/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/ArtPaint.h"
 #include "platform/SpriteAtlas.h"
 

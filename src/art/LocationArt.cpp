@@ -7,7 +7,7 @@
 //
 // Pixels, Y up, the origin on the cell centre. The hex's flat sides are at x = +-64 and its
 // corners at y = +-74; ground things stay inside it, walls rise above it.
-#include "platform/LocationArt.h"
+#include "art/LocationArt.h"
 
 #include "platform/ArtPaint.h"
 #include "platform/BlobList.h"

@@ -3,7 +3,7 @@
 //           one pixel of anti-aliasing on every edge
 //   figures: tables of blobs painted twice, a dark rim pass then the colour pass
 //   (the shapes, fills and palette corners live in ArtPaint.h)
-#include "platform/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 
 #include "platform/ArtPaint.h"
 #include "platform/SpriteAtlas.h"

@@ -1,7 +1,7 @@
 // FigureShapes: the weapon shapes as rig sprites, fitting and painting
-#include "platform/FigureShapes.h"
+#include "art/FigureShapes.h"
 
-#include "platform/WeaponShapes.h"
+#include "art/WeaponShapes.h"
 
 #include <cmath>
 #include <utility>

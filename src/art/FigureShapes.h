@@ -5,7 +5,7 @@
 
 #include "platform/ArtPaint.h"
 #include "platform/BlobList.h"
-#include "platform/FigureArt.h"
+#include "art/FigureArt.h"
 
 struct RigShape {
     BlobList blobs;

@@ -1,4 +1,4 @@
-#include "platform/SoundSynth.h"
+#include "art/SoundSynth.h"
 
 #include "platform/NullSoundSystem.h"
 

@@ -3,14 +3,14 @@
 // roads, jointed figures, portraits, item icons, effects, cars and places. Each family's
 // header documents its sprite names, sizes and pivots.
 
-#include "platform/ArtGenerator.h"
-#include "platform/EffectArt.h"
-#include "platform/FigureArt.h"
-#include "platform/ItemIconArt.h"
-#include "platform/LocationArt.h"
-#include "platform/PortraitArt.h"
-#include "platform/RoadArt.h"
-#include "platform/VehicleArt.h"
+#include "art/ArtGenerator.h"
+#include "art/EffectArt.h"
+#include "art/FigureArt.h"
+#include "art/ItemIconArt.h"
+#include "art/LocationArt.h"
+#include "art/PortraitArt.h"
+#include "art/RoadArt.h"
+#include "art/VehicleArt.h"
 
 class SpriteAtlas;
 

@@ -1,7 +1,7 @@
-#include "platform/GameArt.h"
+#include "art/GameArt.h"
 #include "platform/SpriteAtlas.h"
 
-#include "ImageHash.h"
+#include "art/ImageHash.h"
 
 #include <gtest/gtest.h>
 

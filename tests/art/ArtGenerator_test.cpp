@@ -1,4 +1,4 @@
-#include "platform/ArtGenerator.h"
+#include "art/ArtGenerator.h"
 #include "platform/SpriteAtlas.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/SoundSynth.h"
+#include "art/SoundSynth.h"
 
 // SynthesizeSound
 //   Render<Kind>()     float samples, roughly -1..1, one function per sound

@@ -14,7 +14,7 @@
 // roads sorting layer, the crack just above its road.
 
 #include "platform/Image.h"
-#include "platform/RoadTiles.h"
+#include "art/RoadTiles.h"
 #include "platform/NoSprites.h"
 #include "platform/Sprite.h"
 

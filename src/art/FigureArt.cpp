@@ -5,14 +5,14 @@
 //   DeathSkull                           bone-white skull with dark sockets
 //   ActionPoints                         a lightning bolt on a hex badge, bright or spent
 //   RegisterAll                          names and pivots, see FigureArt.h
-#include "platform/FigureArt.h"
+#include "art/FigureArt.h"
 
 #include "platform/ArtPaint.h"
 #include "platform/BlobList.h"
-#include "platform/FigureRig.h"
-#include "platform/FigureShapes.h"
+#include "art/FigureRig.h"
+#include "art/FigureShapes.h"
 #include "platform/SpriteAtlas.h"
-#include "platform/WeaponShapes.h"
+#include "art/WeaponShapes.h"
 
 #include <string>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "platform/ItemIconArt.h"
+#include "art/ItemIconArt.h"
 #include "platform/SpriteAtlas.h"
 #include "records/ItemDatabase.h"
 
-#include "ImageHash.h"
+#include "art/ImageHash.h"
 
 #include <gtest/gtest.h>
 

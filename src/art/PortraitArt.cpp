@@ -6,12 +6,12 @@
 //   Beard, HairOver, Headwear, Eyewear, in that order on top
 //
 // Image pixels, rows down; the face looks at the viewer, lit from the upper left.
-#include "platform/PortraitArt.h"
+#include "art/PortraitArt.h"
 
 #include "platform/ArtPaint.h"
 #include "platform/BlobList.h"
 #include "platform/SpriteAtlas.h"
-#include "platform/SurvivorLooks.h"
+#include "art/SurvivorLooks.h"
 
 #include <string>
 

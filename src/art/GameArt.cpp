@@ -1,4 +1,4 @@
-#include "platform/GameArt.h"
+#include "art/GameArt.h"
 
 GameArtSprites GameArt::RegisterAll(SpriteAtlas& atlas)
 {

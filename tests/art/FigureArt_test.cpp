@@ -1,9 +1,9 @@
-#include "platform/FigureArt.h"
-#include "platform/FigureRig.h"
+#include "art/FigureArt.h"
+#include "art/FigureRig.h"
 #include "platform/SpriteAtlas.h"
-#include "platform/SurvivorLooks.h"
+#include "art/SurvivorLooks.h"
 
-#include "ImageHash.h"
+#include "art/ImageHash.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,12 @@
 //   Spawner        one sprite: a bloated nest of flesh with glowing sacs
 //
 // Rig pixels, Y up, the bone's joint at (0, 0); joint positions are FigureRig.h's.
-#include "platform/FigureShapes.h"
+#include "art/FigureShapes.h"
 
 #include "platform/ArtPaint.h"
 #include "platform/BlobList.h"
-#include "platform/FigureRig.h"
-#include "platform/WeaponShapes.h"
+#include "art/FigureRig.h"
+#include "art/WeaponShapes.h"
 
 #include <array>
 #include <utility>

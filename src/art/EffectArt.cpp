@@ -5,7 +5,7 @@
 //   stills, variants, particles
 //
 // Pixels, image axes (rows down), unless a painter says Y up.
-#include "platform/EffectArt.h"
+#include "art/EffectArt.h"
 
 #include "platform/ArtPaint.h"
 #include "platform/BlobList.h"

@@ -6,12 +6,12 @@
 //
 // Icon pixels, Y up, the origin in the middle of the 64 x 64 icon; shapes stay within about
 // 28 pixels of it so the rim never touches the border.
-#include "platform/ItemIconArt.h"
+#include "art/ItemIconArt.h"
 
 #include "platform/ArtPaint.h"
 #include "platform/BlobList.h"
 #include "platform/SpriteAtlas.h"
-#include "platform/WeaponShapes.h"
+#include "art/WeaponShapes.h"
 
 #include <algorithm>
 #include <string>

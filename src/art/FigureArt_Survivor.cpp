@@ -7,12 +7,12 @@
 //
 // Rig pixels, Y up, the bone's joint at (0, 0); the figure faces right. Far-side bones are
 // shaded darker than the near ones so the two arms read apart.
-#include "platform/FigureShapes.h"
+#include "art/FigureShapes.h"
 
 #include "platform/ArtPaint.h"
 #include "platform/BlobList.h"
-#include "platform/FigureRig.h"
-#include "platform/SurvivorLooks.h"
+#include "art/FigureRig.h"
+#include "art/SurvivorLooks.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "platform/ArtGenerator.h"
-#include "platform/RoadArt.h"
-#include "platform/RoadTiles.h"
+#include "art/ArtGenerator.h"
+#include "art/RoadArt.h"
+#include "art/RoadTiles.h"
 #include "platform/SpriteAtlas.h"
 
-#include "ImageHash.h"
+#include "art/ImageHash.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // Grip points (near hand g, far hand f) in each weapon's frame come from the ready hold:
 // the survivor's near fist at FigureRig::kSurvivor.nearHand, the weapon at its wind-up
 // position and angle in the near forearm.
-#include "platform/WeaponShapes.h"
+#include "art/WeaponShapes.h"
 
 namespace {
 using P = ArtPaint::P;
