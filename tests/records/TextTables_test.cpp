@@ -21,7 +21,7 @@
 namespace {
 const FolderTextResources& ShippedTexts()
 {
-    static const FolderTextResources texts(std::filesystem::path(HEXODUS_ASSET_DIR) / "text");
+    static const FolderTextResources texts(AssetFolder() / "text");
     return texts;
 }
 
