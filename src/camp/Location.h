@@ -327,6 +327,14 @@ public:
     // Hides the raid marks when any is shown (a group entering the camp or the launch site).
     void CheckIfItWasRaided();
 
+    // --- Defence damage (camp/Location_Defence.cpp) ---
+    // A horde or mutant hits the walls with `zombieAttackOportunities` points of strength.
+    void DamageDefences(int zombieAttackOportunities);
+    // A brute's impact on the other buildings, right after DamageDefences(83).
+    void DamageOtherBuildingsImpact();
+    // A lightning bolt struck the camp's cell.
+    void GetLightningStruke();
+
 private:
     // Sets the kind, shows the tile with `sprite`, hides the camp drawing, names it.
     void SetSiteKind(LocationKind kind, SpriteId sprite);

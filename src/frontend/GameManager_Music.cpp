@@ -1,5 +1,5 @@
 // GameManager: music and voices
-//   PlayEpicMusic, PlaySurvivorDeadSound
+//   PlayEpicMusic, PlaySurvivorDeadSound, FadeOutSound, FadeInSound
 
 #include "startup/GameManager.h"
 
@@ -7,3 +7,7 @@
 void GameManager::PlayEpicMusic() {}
 // Filled by the music work: a dog's, woman's or man's death cry, then the sad song.
 void GameManager::PlaySurvivorDeadSound(const CharacterStats&) {}
+
+// Filled by the music work.
+Routine GameManager::FadeOutSound(SoundSource*, float, int) { co_return; }
+Routine GameManager::FadeInSound(SoundSource*, float, int) { co_return; }

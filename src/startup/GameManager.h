@@ -17,6 +17,7 @@
 #include "interface/NotificationKinds.h"
 #include "interface/NotificationPool.h"
 #include "interface/PanelAnimator.h"
+#include "interface/SoundSource.h"
 #include "interface/HudRules.h"
 #include "platform/HexPoint.h"
 #include "platform/Input.h"
@@ -525,6 +526,17 @@ public:
     int soundEatFoodsCount = 3;          // clips in the soundEatFoods list
     // Asks for the sound; nothing without a player wired.
     void PlayGameSound(GameSound sound, int variant = 0);
+
+    // --- Music, sound sources and fades (frontend/GameManager_Music.cpp) ---
+    SoundSource rainSound{"rainSound", 2, 1.0f, true};
+    SoundSource rainWithThunderstormSound{"rainWithThunderstormSound", 2, 1.0f, true};
+    SoundSource* currentMusicPlaying = nullptr;   // the track the playlist chose last, or none
+    // Fades `audioSource` out over about FadeTime seconds and stops it (the caller starts
+    // the routine); typeOfSound is the category code (3 music, 2 ambient, else effects).
+    // A null source ends at once.
+    Routine FadeOutSound(SoundSource* audioSource, float FadeTime, int typeOfSound);
+    // Starts `audioSource` at volume 0 and fades it up to its category's volume.
+    Routine FadeInSound(SoundSource* audioSource, float FadeTime, int typeOfSound);
 
     // --- End of the game (turn/GameManager_Ending.cpp) ---
     // The save slots and the running game's slot file (empty until the start-up picks it).
