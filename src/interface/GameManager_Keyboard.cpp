@@ -138,7 +138,7 @@ void GameManager::KeyEscape()
 
 void GameManager::KeyNextTurn()
 {
-    if (isLose) return;
+    if (IsGameOver()) return;
     if (BlackFader.shown) {
         BlackFader.shown = false;
         return;

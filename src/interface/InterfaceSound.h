@@ -15,4 +15,6 @@ enum class InterfaceSound : int {
     outOfAmmoSound,
     moveSounds,              // one of the footstep sounds, picked by the scene
     fireHitSound,
+    radioSound,              // the comm tower's radio: static and tones
+    RocketLaunchSound,       // the launch: a rising roar (no volume category)
 };

@@ -109,6 +109,7 @@ float ApplyEase(Ease ease, float t)
     case Ease::outCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
     case Ease::inOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) * (2 - 2 * t) / 2;
     case Ease::inOutSine: return (1 - std::cos(std::numbers::pi_v<float> * t)) / 2;
+    case Ease::inSine: return 1 - std::cos(std::numbers::pi_v<float> * t / 2);
     case Ease::outBack: {
         constexpr float c1 = 1.70158f;   // the classic back constant: about 10% overshoot
         const float s = t - 1;

@@ -44,6 +44,7 @@ enum class Ease {
     inOutCubic,
     inOutSine,
     outBack,      // overshoots the target by about 10% before settling
+    inSine,
 };
 
 // Eased progress for t in 0..1 (t outside is clamped).

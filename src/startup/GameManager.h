@@ -46,6 +46,7 @@ class RandomSource;
 class RoutineRunner;
 class SaveFileStore;
 class TweenService;
+class UiImage;
 class UiNode;
 class UiText;
 
@@ -558,6 +559,11 @@ public:
     void SetLosePanel();
     // The end screen's timed steps (started by SetLosePanel on the interface's runner).
     Routine LosePanelOn();
+    // The shared steps of both end screens: `textAfterSeconds` is 2 for a loss, 3 for a win.
+    Routine EndPanelOn(float textAfterSeconds);
+    // isLose, the slot file deleted, the screen reset with the localized `textKey`.
+    void BeginEndPanel(std::string_view textKey);
+    void ShowEndPanelAtOnce();
     static constexpr float kEndFaderSeconds = 3.0f;
     static constexpr float kLoseTextAfterSeconds = 2.0f;
     static constexpr float kEndTextFadeSeconds = 1.0f;
@@ -587,9 +593,81 @@ public:
     // (currentStoryStage and the found parts are with the story buttons above)
     bool hasReachedTheLaunchSiteFinal = false;
     int turnsUntilComponentsInstalled = 100;
-    // Redraw the objectives panel / the other story-driven values.
+    bool hasBuildACommTOwer = false;     // set by the camp when a comm tower stands
+    bool usedACommTower = false;         // the radio was used once
+    bool usedTheEmergencySiren = false;  // the siren sounded during stage 11
+    int turnsUntilCrazyScientist = 100;  // counted down at stage 11 once the siren sounded
+    // Redraws the objectives rows from the story fields (nothing before the panel exists).
     void RefreshObjectivesPanel();
+    // Once a turn: the scientist's countdown and arrival.
     void RefreshOtherObjectsValues();
+    // The comm tower's radio: sound and flag; at stages 0, 4, and 7 with all five parts,
+    // the transmission of the stage.
+    void PressActivateRadio();
+    // Opens the transmission panel for the current stage (stages without one write nothing).
+    void SetEventFromStoryPanel();
+    // A transmission button: EventChoice1 passes 0, EventChoice2 passes 1.
+    void PressChoice(int choice);
+    // The objectives toggle: opens (and refreshes) or closes the panel, turning its arrow.
+    void PressObjectiveButtonDisplay();
+    // The launch: the flight, then the win (started by PressLaunchRocket).
+    Routine LaunchRocket();
+    // The game is won: isLose, the slot file deleted, WinPanelOn started. Acts once.
+    void SetWinPanel();
+    Routine WinPanelOn();
+    static constexpr float kWinTextAfterSeconds = 3.0f;
+    static constexpr float kRocketRiseUnits = 4000.0f;
+    static constexpr float kRocketRiseSeconds = 120.0f;
+    static constexpr float kLaunchToWinSeconds = 35.0f;
+    // A loaded game's story: each of the 17 keys read from the slot, or its current value
+    // written there when missing or of another type.
+    void LoadQuests();
+    // True from the launch press on: no turn, save or loss follows.
+    bool rocketLaunched = false;
+    // Won, lost or launching: no turn starts and nothing saves.
+    bool IsGameOver() const { return isLose || rocketLaunched; }
+
+    // The story's panels (interface/GameManager_StoryPanels.cpp).
+    UiNode* EventPanel = nullptr;
+    UiImage* EventIcon = nullptr;
+    UiText* EventDesc = nullptr;
+    UiNode* EventChoice1 = nullptr;      // its label is child 1
+    UiNode* EventChoice2 = nullptr;
+    std::array<SpriteId, 2> eventIcons{kNoSprite, kNoSprite};   // 0 the radio, 1 the scientist
+    SpriteId objectiveTickSprite = kNoSprite;
+    SpriteId objectivesArrowSprite = kNoSprite;   // points right at 0 degrees
+    UiNode* ObjectivesPanel = nullptr;   // 11 rows: row r is child r, text child 0, tick child 2
+    UiNode* ObjectivesToggle = nullptr;  // the panel's parent; the arrow is its child 0
+    // Hidden at the launch: the heads-up display, next-turn button, console, notifications.
+    std::vector<UiNode*> UIToRemoveAfterEnding;
+    static constexpr int kObjectiveRows = 11;
+    // Builds the transmission panel and the objectives toggle and panel under `canvasRoot`.
+    void BuildStoryPanels(UiNode& canvasRoot);
+    struct StoryPanelState {
+        bool eventShown = false;
+        int icon = -1;                   // index into eventIcons, -1 none written
+        std::string text, choice0, choice1;
+        bool choice0Shown = false, choice1Shown = false;
+        bool objectivesShown = false;
+        float arrowDegrees = 0.0f;
+        std::array<bool, kObjectiveRows> rowShown{};
+        std::array<bool, kObjectiveRows> rowTicked{};
+        std::array<std::string, kObjectiveRows> rowText{};
+    };
+    StoryPanelState GetStoryPanelState() const;
+    // The end screen's widgets (fader, text at child 0, continue at child 1), drawn from
+    // endPanel by UpdateEndScreen once a frame.
+    UiNode* EndScreen = nullptr;
+    void BuildEndScreen(UiNode& canvasRoot);
+    void UpdateEndScreen();
+    // The end screen's continue: back to the menu.
+    void PressContinueToMainMenu();
+    // What the transmission panel was last given (kept as data for tests and redraws).
+    int eventPanelIcon = -1;
+    std::string eventText;
+    std::array<std::string, 2> eventChoiceTexts{};
+    // A search button: click; a countdown of 0 becomes 20-29; the selected group searches.
+    void StartPartSearch(int GameManager::*countdown, void (CharacterObject::*start)());
 
     // --- Music and voices (frontend/GameManager_Music.cpp) ---
     // Stops the playing track and starts the launch music (the playlist stays off).

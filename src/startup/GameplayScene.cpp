@@ -22,6 +22,7 @@
 #include "groups/GroupFigureArt.h"
 #include "groups/GroupFigureDrawing.h"
 #include "art/FigureArt.h"
+#include "art/StoryArt.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiInputBridge.h"
 #include "platform/Clock.h"
@@ -75,6 +76,9 @@ float GameplayScene::Load(FrameContext& ctx)
     manager.hexPointToGo.visible = false;
     manager.hexPointToGo.transform.color = Color{0.45f, 0.85f, 1.0f, 0.9f};
     WireGroupFigureArt(generator, FigureArt::RegisterAll(ctx.atlas));
+    StoryArt::WireInto(manager, ctx.atlas);
+    generator.rocketInstallingEffect.sprite = ctx.atlas.Find("launch_scaffold");
+    generator.rocketLaunchFlame.sprite = ctx.atlas.Find("launch_flame");
     tweens.Reserve(4096);
     generator.BuildGrid();
     manager.RefreshTurnCounter(generator.turnCounter);
@@ -116,6 +120,7 @@ void GameplayScene::BuildInterface(FrameContext& ctx)
     manager.consolePanel->SetBottomMargin(44.0f);   // above the help line
     manager.cameraTarget = &cameraTarget;
     manager.BuildGroupHud(root);
+    manager.BuildStoryPanels(root);
     BuildPauseStandIn(root, ctx.display);
 }
 
@@ -133,8 +138,10 @@ void GameplayScene::Update(FrameContext& ctx)
     routines.Tick(ctx.clock);
     generator.UpdateEffects(ctx.clock.DeltaTime());
     manager.UpdateGroupHud();
+    manager.UpdateEndScreen();
     if (pauseStandIn) pauseStandIn->SetActive(manager.PauseAndSettingsPanel.shown);
     generator.StepGroupAnimations(ctx.clock.DeltaGameMicros());
+    FollowRocket();
     ui.Update(ctx.clock.UnscaledDeltaTime());
 }
 
@@ -206,18 +213,6 @@ void GameplayScene::AddFigures(const SpriteAtlas& atlas)
     }
 }
 
-void GameplayScene::DrawEndPanel(Renderer& r) const
-{
-    const GameManager::EndPanelState& end = manager.endPanel;
-    if (!end.shown) return;
-    r.FillScreen(end.fader.color);
-    if (!end.textShown) return;
-    const int size = std::max(24, r.Height() / 14);
-    const Vec2 px = r.MeasureText(end.text, size);
-    r.DrawText(end.text, {r.Width() * 0.5f, r.Height() * 0.45f - px.y * 0.5f},
-               {size, end.textLook.color, TextAlign::center});
-}
-
 void GameplayScene::Draw(DrawContext& draw)
 {
     Renderer& r = draw.renderer;
@@ -230,6 +225,8 @@ void GameplayScene::Draw(DrawContext& draw)
     effectSprites.clear();
     generator.AppendEffectSprites(effectSprites);
     drawList.Add(effectSprites);
+    drawList.Add(generator.rocketInstallingEffect);
+    drawList.Add(generator.rocketLaunchFlame);
     drawList.Add(manager.hexSelection);
     drawList.Add(manager.hexPointToGo);
     drawList.Add(manager.targetMouse);
@@ -270,7 +267,20 @@ void GameplayScene::Draw(DrawContext& draw)
     UiDrawList interfaceList;
     ui.BuildDrawList(interfaceList);
     r.DrawUi(interfaceList, draw.atlas);
-    DrawEndPanel(r);
+}
+
+void GameplayScene::FollowRocket()
+{
+    // The installation works and the launch flame stand at the rocket's base, above and
+    // below it, and ride with it when it flies.
+    const Sprite* rocket = generator.Rocket;
+    if (!rocket) return;
+    for (Sprite* part : {&generator.rocketInstallingEffect, &generator.rocketLaunchFlame}) {
+        part->transform.position = rocket->transform.position;
+        part->layer = rocket->layer;
+    }
+    generator.rocketInstallingEffect.order = rocket->order + 1;
+    generator.rocketLaunchFlame.order = rocket->order - 1;
 }
 
 void GameplayScene::OnDestroy()

@@ -80,8 +80,9 @@ private:
     WalkableCell* CellUnderPointer(const FrameContext& ctx);
     // The group figures and their labels, in world space, for this frame.
     void AddFigures(const SpriteAtlas& atlas);
-    // The end screen over everything once the game is over.
-    void DrawEndPanel(Renderer& r) const;
+
+    // The rocket's installation works and launch flame follow the rocket.
+    void FollowRocket();
 
     // Pause stand-in until the options panel exists: a dimmed screen with resume and quit.
     void BuildPauseStandIn(UiNode& root, Display& display);

@@ -36,7 +36,7 @@ bool GameManager::IsAutoSaveTurn(int numberOfTurns) const { return IsAutoSaveTur
 bool GameManager::AutoSaveIfDue(int numberOfTurns)
 {
     // A lost game has deleted its slot; writing it again would bring the dead game back.
-    if (isLose || !IsAutoSaveTurn(numberOfTurns)) return false;
+    if (IsGameOver() || !IsAutoSaveTurn(numberOfTurns)) return false;
     SavingTextDisplay.shown = true;
     SaveGame();
     return true;

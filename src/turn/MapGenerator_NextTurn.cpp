@@ -77,7 +77,7 @@ Sprite MapGenerator::NightOverlaySprite()
 
 void MapGenerator::ClickOn_NextTurn()
 {
-    if (manager && manager->isLose) {
+    if (manager && manager->IsGameOver()) {
         LogInfo("MapGenerator: next turn refused, the game is over");
         return;
     }

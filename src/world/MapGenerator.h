@@ -604,6 +604,7 @@ public:
     // components at the launch site.
     static Sprite HiddenEffectSprite();   // on the effects layer, not shown
     Sprite rocketInstallingEffect = HiddenEffectSprite();
+    Sprite rocketLaunchFlame = HiddenEffectSprite();   // under the rocket from the launch on
     // The darkness over the whole map: the day-and-night cycle writes its colour, and the
     // scene lays that colour over the drawn map. Starts transparent night blue (full day).
     static Sprite NightOverlaySprite();
