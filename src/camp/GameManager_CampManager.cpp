@@ -20,3 +20,6 @@ void GameManager::CloseManageCamp()
     TooltipItems.shown = false;
     isNameEditing = false;
 }
+
+// Filled by the camp manager work.
+void GameManager::RefreshCampManagement() {}

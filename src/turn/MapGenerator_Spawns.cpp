@@ -165,3 +165,6 @@ bool MapGenerator::HasAnySupply(HexPoint thisPoint) const
         if (crate->isActive && crate->myPoint == thisPoint) return true;
     return false;
 }
+
+// Filled by the mutant spawns work.
+void MapGenerator::SpawnMutantNightWalkerPatrol() {}

@@ -665,6 +665,7 @@ public:
     void SpawnZombiePatrolHorde();         // code 2, from the border, around a location
     void SpawnMutantFatMigration();        // code 4, from a road end or its neighbour
     void SpawnMutantScreamerMigration();   // code 8, from a road end or its neighbour
+    void SpawnMutantNightWalkerPatrol();
     // Spawn cells and goals; nothing when the map has no candidate.
     // A road end or one of its grid neighbours (a point listed twice is twice as likely).
     std::optional<HexPoint> GetRandomRoadEndAndNeighbourPoint();
