@@ -389,6 +389,8 @@ TEST(HudTooltips, HoveringAButtonShowsItsRowAndDisablingItHidesThePanel)
     w.Show(w.Survivors({0, 0}, {1}));
     UiNode* button = w.manager.Button_Explore;
     ASSERT_NE(button->Get<TooltipLarge>(), nullptr);
+    button->SetActive(true);
+    ASSERT_TRUE(button->IsActiveInHierarchy());
     UiPointerEvent enter;
     enter.kind = UiEventKind::enter;
     button->Get<TooltipLarge>()->OnPointerEvent(enter);
