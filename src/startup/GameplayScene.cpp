@@ -75,6 +75,7 @@ float GameplayScene::Load(FrameContext& ctx)
     manager.hexPointToGo.visible = false;
     manager.hexPointToGo.transform.color = Color{0.45f, 0.85f, 1.0f, 0.9f};
     WireGroupFigureArt(generator, FigureArt::RegisterAll(ctx.atlas));
+    weather.sprites = WeatherArt::RegisterAll(ctx.atlas);
     tweens.Reserve(4096);
     generator.BuildGrid();
     manager.RefreshTurnCounter(generator.turnCounter);
@@ -132,6 +133,7 @@ void GameplayScene::Update(FrameContext& ctx)
     tweens.Tick(ctx.clock);
     routines.Tick(ctx.clock);
     generator.UpdateEffects(ctx.clock.DeltaTime());
+    weather.Update(generator, ctx.clock.UnscaledDeltaTime());
     manager.UpdateGroupHud();
     if (pauseStandIn) pauseStandIn->SetActive(manager.PauseAndSettingsPanel.shown);
     generator.StepGroupAnimations(ctx.clock.DeltaGameMicros());
@@ -234,10 +236,13 @@ void GameplayScene::Draw(DrawContext& draw)
     drawList.Add(manager.hexPointToGo);
     drawList.Add(manager.targetMouse);
     drawList.Finish();
+    weather.BeginMap(r, generator);
     r.DrawSprites(drawList, draw.atlas);
+    weather.EndMap(r);
     // The darkness of the day-and-night cycle over the whole map.
     const Color night = generator.NightSpriteGame.transform.color;
     if (generator.NightSpriteGame.visible && night.a > 0) r.FillScreen(night);
+    weather.DrawOverMap(r, draw.atlas, generator, manager);
     // Site names on their hover bars and the groups' labels, over the map (and its night)
     // and under the interface.
     worldTexts.clear();
