@@ -7,8 +7,9 @@
 //           enter / over / exit (not over a widget or while the view is dragged); then
 //           tweens, routines (fog fades, sight passes, console lines, card effects, the
 //           turn), the group display and the widgets
-//   Draw    map sprites, group figures and the hover mark through the draw list, the night
-//           overlay, the site names over the map, help line, the interface
+//   Draw    map sprites, group figures and the hover mark through the draw list (dulled in
+//           the rain), the night overlay, the weather over it, the site names over the map,
+//           help line, the interface
 
 #include "startup/GameplayScene.h"
 

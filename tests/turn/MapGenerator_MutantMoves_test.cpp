@@ -3,6 +3,8 @@
 
 #include "MutantFixture.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr HexPoint kHere{0, 0};
@@ -265,4 +267,48 @@ TEST(MutantJump, TakesHalfASecondAndClearsItsGoals)
     }
     EXPECT_EQ(frames, 50);
     EXPECT_EQ(nightwalker.figure.position, nightwalker.FigurePositionOn({3, 0}));
+}
+
+TEST(MutantJump, StrikesThePreyBesideTheLandingOneFrameAfterTakeOff)
+{
+    MutantWorld world;
+    CharacterObject& nightwalker = world.Horde(14, kHere);
+    CharacterObject& prey = world.AddPlayer({2, 0});
+    nightwalker.JumpNearTheTargetCharacter({3, -1});
+    // The claw's hit over the prey: its cell's place, raised.
+    const Vec2 over = world.Cell(prey.myPoint).position;
+    auto hitOnPrey = [&] {
+        for (const auto& e : world.generator.unnarmedHitEffectList)
+            if (e->IsActive() && std::fabs(e->transform.position.x - over.x) < 1.0f && e->transform.position.y > over.y)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(hitOnPrey()) << "not in the take-off frame";
+    world.Step();
+    EXPECT_TRUE(hitOnPrey());
+    EXPECT_TRUE(world.tweens.IsTweening(nightwalker.figure)) << "struck before the landing";
+}
+
+TEST(MutantJump, ANightwalkerThatDiesInTheAirLeavesPlayAtTheStrike)
+{
+    MutantWorld world;
+    CharacterObject& nightwalker = world.Horde(14, kHere);
+    world.AddPlayer({2, 0});
+    nightwalker.JumpNearTheTargetCharacter({3, -1});
+    nightwalker.listOfCharacters[0].currentHealth = 0;   // as the camp's walls would leave it
+    world.Step();
+    EXPECT_FALSE(nightwalker.isCharacterGroupActive);
+    EXPECT_FALSE(world.Cell({3, -1}).IsOcupied);
+}
+
+TEST(MutantHop, WithoutAFreeNeighbourTheGroupHopsInPlace)
+{
+    MutantWorld world;
+    CharacterObject& horde = world.Horde(1, kHere);
+    Surround(world, kHere);
+    world.random.QueueInts({1});   // the roll toward a player fails
+    world.generator.MoveZombieExplorer(horde);
+    EXPECT_EQ(horde.myPoint, kHere);
+    EXPECT_TRUE(world.Cell(kHere).IsOcupied);
+    EXPECT_TRUE(world.IsRunning(&horde, "SetMoveZombieGroup")) << "a hop in place still plays";
 }
