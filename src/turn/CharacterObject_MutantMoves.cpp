@@ -81,11 +81,13 @@ Routine CharacterObject::SetMoveZombieGroup(HexPoint thisPoint)
 
     const Vec2 start = figure.position;
     const Vec2 target = FigurePositionOn(thisPoint);
+    generator.tweens.CancelAll(figure);   // a leap still in the air lands where this hop starts
     generator.tweens.MoveBezier(figure, start, GetSecondBezierPoint(start, target, kHopDivisionFactor),
                                 GetFirstBezierPoint(start, target, kHopDivisionFactor), target, kHopSeconds, false);
     auto landed = [this] { return HasZombieHopEnded(); };
     co_await WaitUntil{landed};
-    if (!isCharacterGroupActive || lifeGeneration != life) co_return;
+    // Gone, or a newer move of this group took over: its own routine runs the cell's tests.
+    if (!isCharacterGroupActive || lifeGeneration != life || myPoint != thisPoint) co_return;
 
     // The day test of the hop ignores the fog of ash.
     if (IsMutantNightwalker() && !IsNight(manager) && generator.HasAPossibleDeSpawnLocationForNightwalker(myPoint)) {
@@ -117,6 +119,7 @@ Routine CharacterObject::JumpNearTargetPoint(HexPoint attackPoint)
     MoveMutantOnto(attackPoint);
     const Vec2 start = figure.position;
     const Vec2 target = FigurePositionOn(attackPoint);
+    generator.tweens.CancelAll(figure);
     generator.tweens.MoveBezier(figure, start, GetSecondBezierPoint(start, target, kJumpDivisionFactor),
                                 GetFirstBezierPoint(start, target, kJumpDivisionFactor), target, kJumpSeconds, false);
     co_await WaitFrames{1};
@@ -147,7 +150,7 @@ Routine CharacterObject::JumpNearTargetPoint(HexPoint attackPoint)
 
     auto landed = [this] { return HasZombieJumpEnded(); };
     co_await WaitUntil{landed};
-    if (!isCharacterGroupActive || lifeGeneration != life) co_return;
+    if (!isCharacterGroupActive || lifeGeneration != life || myPoint != attackPoint) co_return;
     if (prey && prey->lifeGeneration == preyLife) prey->CheckAfterAction();
     generator.routines.Start(MutantLandAnimation(), this, "MutantLandAnimation");
 

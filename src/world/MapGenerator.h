@@ -631,8 +631,8 @@ public:
     void RefreshBurningAreas();
     void RefreshPukeZoneAreas();
     void RefreshCells();
-    // True when an active puke effect marks the point and its cell has turns left (the
-    // puke effects are the zones' registry).
+    // True when a lit puke effect marks the point and its cell has turns left (the puke
+    // effects are the zones' registry; a dried-up one still fading does not count).
     bool HasPukeZoneHere(HexPoint thisPoint) const;
     // Put out the fire / puke zone of the cell: its count 0 and every lit effect on it
     // stops looping, counts no more and switches itself off once its particles are gone.
