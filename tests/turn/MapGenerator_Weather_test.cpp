@@ -201,6 +201,14 @@ TEST(Lightning, StrikesWithinSevenOfTheSelectedGroupAndSparesGroupsInSites)
     world.generator.StruckWithThunderbolt();
     EXPECT_EQ(selected.listOfCharacters[0].currentRadiation, 50);
 
+    // On the player's camp the bolt hits the buildings, not the group inside.
+    world.AddSite({0, 2}, LocationKind::playerEncampment);
+    CharacterObject& inCamp = world.AddPlayer({0, 2});
+    world.random.QueueInts({indexOf({0, 2}), 0});
+    world.generator.StruckWithThunderbolt();
+    EXPECT_EQ(inCamp.listOfCharacters[0].currentRadiation, 0);
+    EXPECT_EQ(world.Played(GameSound::thunderSounds), 3);
+
     world.random.QueueInts({indexOf({-2, 0}), 1});
     world.generator.StruckWithThunderbolt();
     EXPECT_EQ(horde.listOfCharacters[0].currentHealth,
