@@ -105,13 +105,32 @@ TEST_F(GameplaySceneWeatherTest, HordesWalkForestsBurnAndAStormRains)
         const CharacterObject* group;
         HexPoint start;
     };
+    const CharacterObject& first = *g.listOfCharacterGroups.front();
+    // One horde brought into view to watch it walk: a patrol around a cell three rows above
+    // the first group, out of its sight.
+    g.patrolMaxRange = 1;
+    for (const auto& group : g.listOfCharacterGroups) {
+        if (!group->isCharacterGroupActive || !group->IsMutantGroup()) continue;
+        group->typeOfZombieGroupValue = 2;
+        group->CharacterGroupBehavior = CharacterObject::GroupBehavior::patrol;
+        group->currentPositionToGo = {first.myPoint.X - 1, first.myPoint.Y + 4};
+        for (HexPoint p : g.PointsWithinRange(group->currentPositionToGo, 1))
+            if (g.IsCellAcessibleForZombie(p)) {
+                g.CellAt(group->myPoint)->IsOcupied = false;
+                group->myPoint = p;
+                g.CellAt(p)->IsOcupied = true;
+                group->figure.position = group->FigurePositionOn(p);
+                group->SetSortingLayer(g.CellAt(p)->myLayerOrder);
+                break;
+            }
+        break;
+    }
     std::vector<Spawned> hordes;
     for (const auto& group : g.listOfCharacterGroups)
         if (group->isCharacterGroupActive && group->IsMutantGroup()) hordes.push_back({group.get(), group->myPoint});
     ASSERT_FALSE(hordes.empty());
 
     // A forest next to the first group, set on fire for two turns.
-    const CharacterObject& first = *g.listOfCharacterGroups.front();
     std::optional<HexPoint> forest;
     for (HexPoint p : g.PointsWithinRange(first.myPoint, 3))
         if (g.CellAt(p)->IsForest() && !g.CellAt(p)->IsOcupied) {
