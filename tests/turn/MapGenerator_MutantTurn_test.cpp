@@ -194,3 +194,26 @@ TEST(MutantTurn, AGroupThatLeftPlayOrWasHandedOutAgainHasNoTurnLeft)
     EXPECT_TRUE(again.canAction);
     (void)first;
 }
+
+TEST(MutantTurn, TheTurnLetsEveryHordeMoveAndItsEndBringsTheWaves)
+{
+    MutantWorld world(8);
+    world.manager.autoSave = 0;
+    world.AddPlayer({0, 0});
+    CharacterObject& explorer = world.Horde(1, {-6, 3});
+    CharacterObject& patrol = world.Horde(2, {6, -3});
+    patrol.currentPositionToGo = {6, -1};
+    world.generator.listOfRoadsEnds.push_back(&world.Cell({-7, 0}));
+    world.generator.turnCounter = 150;   // after it: turn 151, in the first band of waves
+
+    world.generator.ClickOn_NextTurn();
+    for (int i = 0; i < 500 && world.generator.IsTurnRunning(); ++i) world.Step();
+    ASSERT_FALSE(world.generator.IsTurnRunning());
+    EXPECT_NE(explorer.myPoint, (HexPoint{-6, 3}));
+    EXPECT_EQ(HexDistance(explorer.myPoint, {-6, 3}), 1);
+    EXPECT_LE(HexDistance(patrol.myPoint, {6, -3}), 1);
+    int migrants = 0;
+    for (const auto& group : world.generator.listOfCharacterGroups)
+        migrants += group->isCharacterGroupActive && group->IsMutantGroup() && group->typeOfZombieGroupValue == 0 ? 1 : 0;
+    EXPECT_EQ(migrants, 1) << "the wave's migration horde came in by the road end";
+}
