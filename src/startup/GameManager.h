@@ -521,6 +521,12 @@ public:
     // (the group display, the survivor sheet's stand-in and the card effects are in the
     // group display's section above)
 
+    // --- Weather and spawner icons (set by turn/MapGenerator_Weather.cpp) ---
+    InterfaceObject RainRadInfoIcon;                // shown while it rains
+    InterfaceObject FogOfAshInfoIcon;               // shown while the fog of ash lasts
+    std::string SuperMutantSpawnTimeInfoText;       // the countdown icon's text (its child 2)
+    int thunderSoundsCount = 3;                     // clips in the thunderSounds list
+
     // --- Game sounds (startup/GameManager_Sounds.cpp) ---
     // Plays a game sound (`variant`: the clip of a list); the scene wires it to its sounds.
     std::function<void(GameSound, int variant)> playGameSound;

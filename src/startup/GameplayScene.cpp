@@ -7,8 +7,9 @@
 //           enter / over / exit (not over a widget or while the view is dragged); then
 //           tweens, routines (fog fades, sight passes, console lines, card effects, the
 //           turn), the group display and the widgets
-//   Draw    map sprites, group figures and the hover mark through the draw list, the night
-//           overlay, the site names over the map, help line, the interface
+//   Draw    map sprites, group figures and the hover mark through the draw list (dulled in
+//           the rain), the night overlay, the weather over it, the site names over the map,
+//           help line, the interface
 
 #include "startup/GameplayScene.h"
 
@@ -79,6 +80,7 @@ float GameplayScene::Load(FrameContext& ctx)
     StoryArt::WireInto(manager, ctx.atlas);
     generator.rocketInstallingEffect.sprite = ctx.atlas.Find("launch_scaffold");
     generator.rocketLaunchFlame.sprite = ctx.atlas.Find("launch_flame");
+    weather.sprites = WeatherArt::RegisterAll(ctx.atlas);
     tweens.Reserve(4096);
     generator.BuildGrid();
     manager.RefreshTurnCounter(generator.turnCounter);
@@ -137,6 +139,7 @@ void GameplayScene::Update(FrameContext& ctx)
     tweens.Tick(ctx.clock);
     routines.Tick(ctx.clock);
     generator.UpdateEffects(ctx.clock.DeltaTime());
+    weather.Update(generator, ctx.clock.UnscaledDeltaTime());
     manager.UpdateGroupHud();
     manager.UpdateEndScreen();
     if (pauseStandIn) pauseStandIn->SetActive(manager.PauseAndSettingsPanel.shown);
@@ -231,10 +234,13 @@ void GameplayScene::Draw(DrawContext& draw)
     drawList.Add(manager.hexPointToGo);
     drawList.Add(manager.targetMouse);
     drawList.Finish();
+    weather.BeginMap(r, generator);
     r.DrawSprites(drawList, draw.atlas);
+    weather.EndMap(r);
     // The darkness of the day-and-night cycle over the whole map.
     const Color night = generator.NightSpriteGame.transform.color;
     if (generator.NightSpriteGame.visible && night.a > 0) r.FillScreen(night);
+    weather.DrawOverMap(r, draw.atlas, generator, manager);
     // Site names on their hover bars and the groups' labels, over the map (and its night)
     // and under the interface.
     worldTexts.clear();
