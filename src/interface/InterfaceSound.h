@@ -15,4 +15,6 @@ enum class InterfaceSound : int {
     outOfAmmoSound,
     moveSounds,              // one of the footstep sounds, picked by the scene
     fireHitSound,
+    equipItemSound,          // an item put into an equipment slot
+    itemThrowAwaySound,      // marked items thrown away
 };

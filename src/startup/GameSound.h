@@ -16,4 +16,5 @@ enum class GameSound : int {
     fatMutantExplosionSound,
     defeatSound,
     radiationEnterSound,   // a group took radiation (once per dose)
+    ScrapItemSounds,       // an item scrapped in the camp storage; variant: the clip of the list
 };
