@@ -97,7 +97,7 @@ void GameManager::BuildGroupHud(UiNode& canvasRoot)
 void GameManager::RefreshGroupHudTexts()
 {
     for (auto& [text, key] : hudLabels) text->text = Localized(key);
-    for (auto& [text, key] : itemPanelLabels) text->text = Localized(key);
+    RefreshItemPanelTexts();
     if (UiText* state = ChildText(ButtonFollowGroupCamera, 1)) state->text = Localized(isFollowCamera ? "on" : "off");
     if (UiText* state = ChildText(ButtonAutoTurn, 1)) state->text = Localized(canPassTurnByAutoTurn ? "on" : "off");
 }

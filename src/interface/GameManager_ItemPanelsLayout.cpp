@@ -4,6 +4,7 @@
 //                           mode, sort list, slot grid, throw-away question), split/join
 //                           panel (two sides, question), action panel, item tooltip, mover
 //   WireItemPanelButtons    every button's handler
+//   RefreshItemPanelTexts   labels and the sort list in the current language
 //   InventorySlotAt, SplitJoinSlotAt, SplitJoinPortraitAt   pooled slots, made on demand
 //
 // Screen layout (canvas units, 1280 x 720 at scale 1): the inventory and split/join
@@ -238,12 +239,22 @@ void GameManager::BuildItemPanelWidgets(UiNode& parent)
     ItemMover->Add<FollowMouse>().canvas = &parent;
     ItemMover->SetActive(false);
 
-    std::vector<std::string> sortOptions;
-    for (const char* key : kSortLabelKeys) sortOptions.push_back(Localized(key));
-    dropdown.SetOptions(std::move(sortOptions));
+    RefreshItemPanelTexts();
     dropdown.SetValueWithoutNotify(0);
     dropdown.RefreshShownValue();
     WireItemPanelButtons();
+}
+
+void GameManager::RefreshItemPanelTexts()
+{
+    for (auto& [text, key] : itemPanelLabels) text->text = Localized(key);
+    auto* dropdown = InventoryDropdown->Get<UiDropdown>();
+    const int value = dropdown->Value();
+    std::vector<std::string> sortOptions;
+    for (const char* key : kSortLabelKeys) sortOptions.push_back(Localized(key));
+    dropdown->SetOptions(std::move(sortOptions));
+    dropdown->SetValueWithoutNotify(value < 0 ? 0 : value);
+    dropdown->RefreshShownValue();
 }
 
 void GameManager::WireItemPanelButtons()

@@ -806,6 +806,8 @@ private:
     // item tooltip and mover, the split/join panel and the action panel, under hudRoot.
     void BuildItemPanelWidgets(UiNode& parent);
     void WireItemPanelButtons();
+    // The fixed labels and the sort list in the current language.
+    void RefreshItemPanelTexts();
     // An item slot of the split/join side, made on demand.
     UiNode& SplitJoinSlotAt(bool destinySide, int position);
     UiNode& SplitJoinPortraitAt(bool destinySide, int position);
