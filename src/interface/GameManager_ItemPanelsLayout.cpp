@@ -89,7 +89,7 @@ void GameManager::BuildItemPanelWidgets(UiNode& parent)
     Button_Inventory->SetActive(true);
 
     // --- Group inventory panel ---
-    GroupInventoryPanel = &hud::AddBox(parent, "GroupInventoryPanel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 70.0f}, {620.0f, 470.0f});
+    GroupInventoryPanel = &hud::AddBox(parent, "GroupInventoryPanel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 95.0f}, {620.0f, 440.0f});
     hud::AddPanelLook(*GroupInventoryPanel);
     UiNode& title = hud::AddBox(*GroupInventoryPanel, "title", {0, 1}, {0, 1}, {14.0f, -8.0f}, {300.0f, 26.0f});
     label(title, "text", "inventoryTitle", 18.0f, hud::kCaptionColor, UiAlign::middleLeft);
@@ -101,7 +101,7 @@ void GameManager::BuildItemPanelWidgets(UiNode& parent)
     UiNode& close = AddButton(*GroupInventoryPanel, "close", {1, 1}, {1, 1}, {-8.0f, -8.0f}, {30.0f, 26.0f});
     hud::AddLabel(close, "glyph", "X", 16.0f, hud::kCaptionColor, UiAlign::middleCenter);
 
-    InventoryContent = &AddSlotGrid(*GroupInventoryPanel, "InventoryView", {12.0f, -60.0f}, {596.0f, 350.0f}, kInventoryColumns);
+    InventoryContent = &AddSlotGrid(*GroupInventoryPanel, "InventoryView", {12.0f, -60.0f}, {596.0f, 320.0f}, kInventoryColumns);
 
     UiNode& removeMode = AddButton(*GroupInventoryPanel, "removeMode", {0, 0}, {0, 0}, {12.0f, 12.0f}, {150.0f, 32.0f});
     label(removeMode, "label", "inventoryRemoveMode", 14.0f, hud::kCaptionColor, UiAlign::middleCenter);
@@ -135,7 +135,7 @@ void GameManager::BuildItemPanelWidgets(UiNode& parent)
     GroupInventoryPanel->SetActive(false);
 
     // --- Split and join panel: the selected group's side left, the other side right ---
-    SplitJoinGroupPanel = &hud::AddBox(parent, "SplitJoinGroupPanel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 70.0f}, {860.0f, 500.0f});
+    SplitJoinGroupPanel = &hud::AddBox(parent, "SplitJoinGroupPanel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 95.0f}, {860.0f, 460.0f});
     hud::AddPanelLook(*SplitJoinGroupPanel);
     UiNode& sjTitle = hud::AddBox(*SplitJoinGroupPanel, "title", {0.5f, 1}, {0.5f, 1}, {0.0f, -8.0f}, {400.0f, 26.0f});
     label(sjTitle, "text", "splitJoinTitle", 18.0f, hud::kCaptionColor, UiAlign::middleCenter);
@@ -144,7 +144,7 @@ void GameManager::BuildItemPanelWidgets(UiNode& parent)
     for (int side = 0; side < 2; ++side) {
         const float left = side == 0 ? 14.0f : 438.0f;
         UiNode& column = hud::AddBox(*SplitJoinGroupPanel, side == 0 ? "selectedSide" : "destinySide", {0, 1}, {0, 1},
-                                     {left, -40.0f}, {408.0f, 400.0f});
+                                     {left, -40.0f}, {408.0f, 360.0f});
         UiNode& caption = hud::AddBox(column, "caption", {0, 1}, {0, 1}, {0, 0}, {240.0f, 22.0f});
         label(caption, "text", side == 0 ? "splitJoinThisGroup" : "splitJoinOtherSide", 15.0f, hud::kHighlightColor,
               UiAlign::middleLeft);
@@ -158,7 +158,7 @@ void GameManager::BuildItemPanelWidgets(UiNode& parent)
         row.cellSize = {kPortraitSize, kPortraitSize};
         row.spacing = {4.0f, 4.0f};
         row.constraintCount = 8;
-        UiNode& items = AddSlotGrid(column, "items", {0, -124.0f}, {408.0f, 276.0f}, kSideColumns);
+        UiNode& items = AddSlotGrid(column, "items", {0, -124.0f}, {408.0f, 236.0f}, kSideColumns);
         (side == 0 ? SplitJoinListOfCharactersSelected : SplitJoinListOfCharactersDestiny) = &portraits;
         (side == 0 ? SplitJoinItemsInCharacterSelected : SplitJoinItemsInCharacterDestiny) = &items;
         (side == 0 ? CurrentSelectedMaxInventory : DestinySelectedMaxInventory) = &maxInventory;
