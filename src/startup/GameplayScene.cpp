@@ -91,6 +91,7 @@ void GameplayScene::Start(FrameContext& ctx)
     tags->Register("manager", &manager);
     tags->Register("generator", &generator);
     tags->Register("MainCamera", &camera);
+    tags->Register("itemMover", manager.ItemMover);   // the dragged item's picture
     cameraTarget.position = camera.Position();
     rts.targetZoom = kStartOrthographicSize;
     rts.cameraOrthoValue = kCameraOrthoValue;
