@@ -33,7 +33,8 @@ namespace {
 constexpr float kSlotSpacing = 6.0f;
 constexpr int kInventoryColumns = 9;
 constexpr int kSideColumns = 6;
-constexpr float kPortraitSize = 44.0f;
+constexpr float kPortraitSize = 38.0f;
+constexpr int kPortraitColumns = 10;   // two rows hold the largest group
 constexpr Color kQuestionFill{0.08f, 0.07f, 0.05f, 0.97f};
 constexpr Color kDisabledButton{0.1f, 0.1f, 0.1f, 0.9f};
 
@@ -153,11 +154,11 @@ void GameManager::BuildItemPanelWidgets(UiNode& parent)
         UiNode& occupants = hud::AddBox(column, "carOccupants", {1, 1}, {1, 1}, {-96.0f, 0}, {80.0f, 22.0f});
         hud::AddText(occupants, "0/0", 14.0f, {0.55f, 0.8f, 1.0f, 1.0f}, UiAlign::middleRight);
         occupants.SetActive(false);
-        UiNode& portraits = hud::AddBox(column, "portraits", {0, 1}, {0, 1}, {0, -26.0f}, {408.0f, 2 * kPortraitSize + 4});
+        UiNode& portraits = hud::AddBox(column, "portraits", {0, 1}, {0, 1}, {0, -26.0f}, {408.0f, 2 * kPortraitSize + 3});
         auto& row = portraits.Add<UiLayoutGroup>(UiLayoutGroup::Kind::grid);
         row.cellSize = {kPortraitSize, kPortraitSize};
-        row.spacing = {4.0f, 4.0f};
-        row.constraintCount = 8;
+        row.spacing = {3.0f, 3.0f};
+        row.constraintCount = kPortraitColumns;
         UiNode& items = AddSlotGrid(column, "items", {0, -124.0f}, {408.0f, 236.0f}, kSideColumns);
         (side == 0 ? SplitJoinListOfCharactersSelected : SplitJoinListOfCharactersDestiny) = &portraits;
         (side == 0 ? SplitJoinItemsInCharacterSelected : SplitJoinItemsInCharacterDestiny) = &items;
