@@ -494,8 +494,9 @@ public:
     void OpenGroupInventory();
     void CloseGroupInventory();
     void RefreshGroupInventoryPanel(CharacterObject& thisCharGroup);
-    // The panel's parts (made with the controller, never null): 0 frame, then the parts
-    // named here; slot i of InventoryContent shows inventory position i.
+    // The panel's parts (made with the controller, never null; widgets of every item panel
+    // in interface/GameManager_ItemPanelsLayout.cpp); slot i of InventoryContent shows
+    // inventory position i.
     UiNode* Button_Inventory = nullptr;          // on the group display
     UiNode* InventoryCountText = nullptr;        // "n / c"
     UiNode* InventoryOverCapacityWarning = nullptr;
