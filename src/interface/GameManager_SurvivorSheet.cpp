@@ -12,7 +12,7 @@
 void GameManager::OnPressCharacter(int cardIndex)
 {
     hasSelectedACharacter = true;
-    if (EncampmentManagerPanel.shown || LocationPanel.shown || SplitJoinGroupPanel.shown) return;
+    if (EncampmentManagerPanel.shown || LocationPanel.shown || SplitJoinGroupPanel->IsActiveInHierarchy()) return;
     CharacterObject* group = generator ? generator->selectedCharacterGroup : nullptr;
     if (!group || cardIndex < 0 || cardIndex >= static_cast<int>(group->listOfCharacters.size())) return;
     KeepSurvivorIndexForSelectedGroup();

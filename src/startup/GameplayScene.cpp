@@ -97,6 +97,7 @@ void GameplayScene::Start(FrameContext& ctx)
     tags->Register("manager", &manager);
     tags->Register("generator", &generator);
     tags->Register("MainCamera", &camera);
+    tags->Register("itemMover", manager.ItemMover);   // the dragged item's picture
     cameraTarget.position = camera.Position();
     rts.targetZoom = kStartOrthographicSize;
     rts.cameraOrthoValue = kCameraOrthoValue;
@@ -131,6 +132,9 @@ void GameplayScene::Update(FrameContext& ctx)
     const InputState& in = ctx.input;
     // Read by the explore button's right press, which the widgets report below.
     manager.rightMouseHeld = in.GetMouseButtonHeld(MouseButton::right);
+    // Read by the item slots' presses (control marks, shift splits).
+    manager.leftControlHeld = in.GetKey(Key::leftControl);
+    manager.leftShiftHeld = in.GetKey(Key::leftShift);
     FeedUiSystem(ui, in);
     manager.UpdateKeyboardShortcuts(in);
     UpdateCamera(ctx);
