@@ -2,6 +2,8 @@
 //   PressOpenManageCamp, CloseManageCamp
 #include "startup/GameManager.h"
 
+#include "platform/UiNode.h"
+
 #include "world/MapGenerator.h"
 
 // The camp work builds the window; until then its stand-in only opens and closes.
@@ -17,7 +19,7 @@ void GameManager::CloseManageCamp()
 {
     PlayClick();
     EncampmentManagerPanel.shown = false;
-    TooltipItems.shown = false;
+    TooltipItems->SetActive(false);
     isNameEditing = false;
 }
 

@@ -468,8 +468,43 @@ public:
 
     // === Mutant steps and jumps (turn/CharacterObject_MutantMoves.cpp) ===================
     // The routines MoveZombieGroup and JumpNearTheTargetCharacter start.
+    // The hop: cells, facing and sorting in the first frame, a 0.22 s arc, then the day
+    // leave of a nightwalker, the fire and the mine of the new cell.
     Routine SetMoveZombieGroup(HexPoint target);
+    // The leap: take-off and cells in the first frame, the strike on the first survivor
+    // group next to the landing one frame later, a 0.5 s arc, landing, fire and mine.
     Routine JumpNearTargetPoint(HexPoint target);
+    static constexpr float kJumpSeconds = 0.5f;
+    static constexpr int kJumpDivisionFactor = 10;
+    // Turns the figure of the group's mutant kind to face left (mirrored) or right; codes
+    // above 23 turn nothing.
+    void FaceMutantFigure(bool left);
+    // Cell bookkeeping of a mutant move: the old cell freed unless another active group
+    // stands there, myPoint moved, the new cell occupied, the new row's sorting order.
+    void MoveMutantOnto(HexPoint point);
+
+    // === Mutant attacks, damage and poses the mutant turn calls (the combat work) ========
+    // Mutant attacks on the survivor group `thisCharacterToAttack`; each but the scream
+    // starts its routine without awaiting it (turn/CharacterObject_Attacks.cpp).
+    void ZombieAttackCharacterSurvivorGroup(CharacterObject& thisCharacterToAttack);
+    void MutantFatAttackCharacterSurvivorGroup(CharacterObject& thisCharacterToAttack);
+    void MutantSoldierShootNear(CharacterObject& thisCharacterToAttack);
+    void MutantSoldierShootAtRange(CharacterObject& thisCharacterToAttack);
+    void SuperMutantAttackCharacterSurvivorGroup(CharacterObject& thisCharacterToAttack);
+    void SuperMutantAttackCharacterSurvivorGroupWithRock(CharacterObject& thisCharacterToAttack);
+    void MutantScreamAbility(CharacterObject& thisCharacterToAttack);
+    // Hazard damage to this mutant group (fire, proximity mine, booby trap).
+    void SetHitByFire();
+    void SetHitByProxMine();
+    void SetHitByBobbyTrap();
+    // A common horde's or nightwalker's blow on a survivor group / on a camp's defences;
+    // the camp's walls striking back at this group (returns the damage dealt).
+    void SetZombieAttackSurvivor(CharacterObject& targetCharacterGroup);
+    void SetZombieAttackDefenses(Location& thisCamp);
+    int ZombieGroupTakeDamageFromDefences(Location& thisEncampment, CharacterObject& targetCharacterGroup);
+    // The nightwalker's take-off and landing poses.
+    Routine MutantJumpAnimation(bool hasCharToAttack);
+    Routine MutantLandAnimation();
 
     // === Hit numbers (turn/CharacterObject_HitNumber.cpp) ================================
     // Floats `hitValue` (any value, 0 included) over the group for 2 s, in dark red.

@@ -91,7 +91,7 @@ void GameManager::SelectNextPlayerGroup()
         }
     }
     if (CharacterStatsPanel.shown) RefreshCharacterStats();
-    if (GroupInventoryPanel.shown && generator && generator->selectedCharacterGroup)
+    if (GroupInventoryPanel->IsActiveInHierarchy() && generator && generator->selectedCharacterGroup)
         RefreshGroupInventoryPanel(*generator->selectedCharacterGroup);
 }
 
@@ -121,18 +121,18 @@ void GameManager::ShowSelectedSurvivor(CharacterObject& group)
     group.currentIndexOfCharDisplaying = currentSelectedCharacterIndex;
     group.RefreshCharacterPieceDisplaying();
     hasSelectedACharacter = true;
-    if (!EncampmentManagerPanel.shown && !LocationPanel.shown && !SplitJoinGroupPanel.shown) {
+    if (!EncampmentManagerPanel.shown && !LocationPanel.shown && !SplitJoinGroupPanel->IsActiveInHierarchy()) {
         HideAllCharactersCardSelections();
         if (UiNode* card = CharacterCardAt(currentSelectedCharacterIndex)) card->Child(CharacterCard::kSelectionFrame)->SetActive(true);
     }
     if (CharacterStatsPanel.shown) RefreshCharacterStats();
-    if (GroupInventoryPanel.shown) RefreshGroupInventoryPanel(group);
+    if (GroupInventoryPanel->IsActiveInHierarchy()) RefreshGroupInventoryPanel(group);
 }
 
 void GameManager::OnPressSplitJoinGroup()
 {
     PlayClick();
-    GroupInventoryPanel.shown = false;
+    GroupInventoryPanel->SetActive(false);
     if (isSplitJoinEnable) {
         DisableAnyExtraMode();
         CloseSplitJoinGroupPanel();
@@ -155,7 +155,7 @@ bool GameManager::ItemModeStarts(bool kindHeld, bool modeOn, const CharacterObje
     // a running mode leaves it whatever the action points.
     if (!kindHeld) return false;
     PlayClick();
-    GroupInventoryPanel.shown = false;
+    GroupInventoryPanel->SetActive(false);
     if (modeOn) {
         DisableAnyExtraMode();
         return false;

@@ -8,6 +8,7 @@
 
 #include "camp/Location.h"
 #include "groups/CharacterObject.h"
+#include "platform/UiNode.h"
 #include "records/CharacterStats.h"
 #include "records/Item.h"
 #include "world/MapGenerator.h"
@@ -106,7 +107,7 @@ void GameManager::PressCheatButton(int value)
     }
     if (group) {
         ShowAndRefreshCharacterGroupInfo(*group);
-        if (GroupInventoryPanel.shown) RefreshGroupInventoryPanel(*group);
+        if (GroupInventoryPanel->IsActiveInHierarchy()) RefreshGroupInventoryPanel(*group);
     }
     if (EncampmentManagerPanel.shown) RefreshCampManagement();
     if (CharacterStatsPanel.shown) RefreshCharacterStats();

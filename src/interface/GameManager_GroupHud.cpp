@@ -97,6 +97,7 @@ void GameManager::BuildGroupHud(UiNode& canvasRoot)
 void GameManager::RefreshGroupHudTexts()
 {
     for (auto& [text, key] : hudLabels) text->text = Localized(key);
+    RefreshItemPanelTexts();
     if (UiText* state = ChildText(ButtonFollowGroupCamera, 1)) state->text = Localized(isFollowCamera ? "on" : "off");
     if (UiText* state = ChildText(ButtonAutoTurn, 1)) state->text = Localized(canPassTurnByAutoTurn ? "on" : "off");
 }
@@ -476,6 +477,7 @@ void GameManager::SwapAllToAlternativeWeapon()
 void GameManager::UpdateGroupHud()
 {
     ButtonNextTurnWidget->SetActive(ButtonNextTurn.shown);
+    if (ActionsPanel->IsActiveSelf()) RefreshActionPanelLooks();
     // The turn keeps ButtonNextTurnText; before the first turn ends it is still empty.
     std::string turn = ButtonNextTurnText;
     if (turn.empty() && generator) turn = Localized("turnsCurrent") + std::to_string(generator->turnCounter);

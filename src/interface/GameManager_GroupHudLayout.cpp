@@ -241,6 +241,7 @@ void GameManager::BuildGroupHudWidgets(UiNode& parent)
 
     for (UiNode* panel : {CharactersViewPanel, CharactersActionPanel, CharactersGroupInfoPanel}) panel->SetActive(false);
     WireGroupHudButtons();
+    BuildItemPanelWidgets(*hudRoot);
 }
 
 void GameManager::WireGroupHudButtons()

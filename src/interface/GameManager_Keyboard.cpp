@@ -57,7 +57,7 @@ void GameManager::ToggleCheatPanel() { CheatPanel.shown = !CheatPanel.shown; }
 
 void GameManager::KeyInventory()
 {
-    if (GroupInventoryPanel.shown)
+    if (GroupInventoryPanel->IsActiveInHierarchy())
         CloseGroupInventory();
     else
         OpenGroupInventory();
@@ -65,7 +65,7 @@ void GameManager::KeyInventory()
 
 void GameManager::KeySplitJoin()
 {
-    if (SplitJoinGroupPanel.shown)
+    if (SplitJoinGroupPanel->IsActiveInHierarchy())
         CloseSplitJoinGroupPanel();
     else
         OnPressSplitJoinGroup();
@@ -104,7 +104,7 @@ void GameManager::KeyAction()
 void GameManager::KeyEscape()
 {
     TooltipPerks.shown = false;
-    TooltipItems.shown = false;
+    TooltipItems->SetActive(false);
     bool closed = false;
     if (BuildPanel.shown) {
         CloseBuildAction();
@@ -114,7 +114,7 @@ void GameManager::KeyEscape()
         CloseManageCamp();
         closed = true;
     }
-    if (GroupInventoryPanel.shown) {
+    if (GroupInventoryPanel->IsActiveInHierarchy()) {
         CloseGroupInventory();
         closed = true;
     }
@@ -131,7 +131,7 @@ void GameManager::KeyEscape()
         closed = true;
     }
     if (closed) return;
-    if (!EncampmentManagerPanel.shown && !GroupInventoryPanel.shown && !CharacterStatsPanel.shown &&
+    if (!EncampmentManagerPanel.shown && !GroupInventoryPanel->IsActiveInHierarchy() && !CharacterStatsPanel.shown &&
         !SettingsVideoPanel.shown && !PauseAndSettingsPanel.shown)
         PressPauseSettings();
 }

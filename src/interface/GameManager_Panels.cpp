@@ -3,6 +3,7 @@
 #include "startup/GameManager.h"
 
 #include "platform/Log.h"
+#include "platform/Tween.h"
 #include "platform/UiNode.h"
 
 void GameManager::OpenPanelWithAnimationScale(UiNode& panelToOpen)
@@ -11,9 +12,11 @@ void GameManager::OpenPanelWithAnimationScale(UiNode& panelToOpen)
         panelAnimator->OpenPanelWithAnimationScale(panelToOpen);
         return;
     }
-    // No runner yet (rules run without a scene): the panel simply shows.
-    panelToOpen.SetLocalScale({1.0f, 1.0f});
+    // No runner yet (rules run without a scene): the panel opens with the same growth,
+    // on the tweens alone.
+    panelToOpen.SetLocalScale({0.0f, 0.0f});
     panelToOpen.SetActive(true);
+    tweens.ScaleTo(panelToOpen.transform, {1.0f, 1.0f}, kPanelOpenSeconds);
 }
 
 void GameManager::ClosePanelWithAnimationScale(UiNode& panelToClose)

@@ -11,6 +11,9 @@
 #include "interface/FollowMouse.h"
 #include "interface/HudNodes.h"
 #include "interface/HudTooltips.h"
+#include "interface/ItemSlotScript.h"
+#include "interface/ItemSlotView.h"
+#include "interface/TooltipShow.h"
 #include "interface/OnlyButton.h"
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
@@ -66,41 +69,6 @@ UiNode& AddTooltipPanel(UiNode& root, const char* name, Vec2 size, bool large)
     panel.Add<FollowMouse>();
     panel.SetActive(false);
     return panel;
-}
-
-// An item slot as every item list draws one: 0 frame, 1 throw-away mark, 2 spare,
-// 3 condition bar, 4 icon, 5 rounds, 6 over-capacity mark, 7 stack count, 8 mod marks
-// (three firearm marks, then four melee marks).
-UiNode& AddItemSlotView(UiNode& parent, std::string name, Vec2 position, float side)
-{
-    UiNode& slot = hud::AddBox(parent, std::move(name), {0.0f, 1.0f}, {0.0f, 1.0f}, position, {side, side});
-    slot.Add<UiImage>(kNoSprite, hud::kButtonColor);
-    UiNode& frame = hud::AddFill(slot, "frame");
-    auto& outline = hud::AddPicture(frame, kNoSprite, Color::Clear());
-    outline.outlineThickness = 1.0f;
-    outline.outlineColor = hud::kFrameColor;
-    hud::AddFill(slot, "throwAway").SetActive(false);
-    hud::AddFill(slot, "spare").SetActive(false);
-    UiNode& bar = hud::AddBox(slot, "condition", {0.0f, 0.0f}, {0.0f, 0.0f}, {4.0f, 3.0f}, {side - 8.0f, 4.0f});
-    auto& fill = hud::AddPicture(bar, kNoSprite, Color{0.4f, 0.85f, 0.3f, 1.0f});
-    fill.fillMethod = UiFillMethod::horizontal;
-    bar.SetActive(false);
-    UiNode& icon = hud::AddFill(slot, "icon", 6.0f);
-    hud::AddPicture(icon, kNoSprite).raycastTarget = false;
-    icon.SetActive(false);
-    UiNode& count = hud::AddBox(slot, "rounds", {1.0f, 1.0f}, {1.0f, 1.0f}, {-3.0f, -2.0f}, {40.0f, 16.0f});
-    hud::AddText(count, "", 12.0f, Color::White(), UiAlign::upperRight);
-    count.SetActive(false);
-    hud::AddFill(slot, "overCapacity").SetActive(false);
-    hud::AddFill(slot, "stack").SetActive(false);
-    UiNode& marks = hud::AddBox(slot, "mods", {0.0f, 1.0f}, {0.0f, 1.0f}, {3.0f, -3.0f}, {side - 6.0f, 8.0f});
-    for (int m = 0; m < 7; ++m) {
-        UiNode& mark = hud::AddBox(marks, "mod" + std::to_string(m), {0.0f, 1.0f}, {0.0f, 1.0f}, {m * 9.0f, 0.0f}, {7.0f, 7.0f});
-        hud::AddPicture(mark, kNoSprite, m < 3 ? Color{0.95f, 0.75f, 0.2f, 1.0f} : Color{0.6f, 0.85f, 1.0f, 1.0f});
-        mark.SetActive(false);
-    }
-    marks.SetActive(false);
-    return slot;
 }
 
 UiText* TextOf(UiNode* node) { return node ? node->Get<UiText>() : nullptr; }
@@ -214,8 +182,20 @@ void GameManager::BuildSurvivorSheet(UiNode& root)
     }
 
     // Six equipment slots: helmet, cloth, accessory 1 and 2, weapon, secondary.
-    for (int e = 0; e < 6; ++e)
-        sheetEquipment[e] = &AddItemSlotView(sheet, "equipment" + std::to_string(e), {16.0f + e * 74.0f, -310.0f}, 66.0f);
+    // Shown helmet, cloth, accessories, weapon, secondary: equipment indices 4, 1, 2, 3, 0, 5.
+    constexpr int kEquipmentIndex[6] = {4, 1, 2, 3, 0, 5};
+    for (int e = 0; e < 6; ++e) {
+        UiNode& holder = hud::AddBox(sheet, "equipment" + std::to_string(e), {0.0f, 1.0f}, {0.0f, 1.0f},
+                                     {16.0f + e * 74.0f, -310.0f}, {itemslot::kSize, itemslot::kSize});
+        UiNode& slot = itemslot::MakeItemSlotView(holder, kEquipmentIndex[e]);
+        auto& script = slot.Add<ItemSlotScript>();
+        script.manager = this;
+        script.generator = generator;
+        script.itemImageToMove = ItemMover;
+        script.isCharacterEquipmentItem = true;
+        script.indexInTheInventory = kEquipmentIndex[e];
+        sheetEquipment[e] = &slot;
+    }
 
     // The perk section: fold arrow, owned icons, then the tree with its accept button.
     UiNode& fold = AddButton(sheet, "fold", {0.0f, 1.0f}, {0.0f, 1.0f}, {16.0f, -388.0f}, {150.0f, 24.0f}, "", 13.0f);
@@ -374,7 +354,8 @@ void GameManager::UpdateSheetPanels()
             continue;
         }
         // An empty slot hides its icon, bar and (weapon slots) mod marks.
-        for (int child : {3, 4, 5, 7, 8}) slot->Child(child)->SetActive(false);
+        for (int child : {itemslot::kConditionBar, itemslot::kIcon, itemslot::kRoundsCount, itemslot::kModMarks})
+            slot->Child(child)->SetActive(false);
     }
     sheetFoldArrow->transform.rotationDegrees = s.arrowDegrees;
     sheetPerkSection->SetActive(s.perksShown);
@@ -408,7 +389,8 @@ void GameManager::ShowPerkTooltip(int perkIndex)
     SetText(TooltipPerksWidget->Child(0), Localized(perkTooltip.title));
     SetText(TooltipPerksWidget->Child(2), Localized(perkTooltip.description));
     if (FollowMouse* follow = TooltipPerksWidget->Get<FollowMouse>()) follow->SetValues(perkTooltip.distanceX, 0.0f);
-    ShowTooltipPanel(*TooltipPerksWidget);
+    TooltipPerksWidget->SetActive(true);
+    ShowTooltipAtItsNewSize(*TooltipPerksWidget);
 }
 
 void GameManager::HidePerkTooltip()

@@ -73,7 +73,7 @@ std::string CleanSurvivorName(std::string_view typed)
 void GameManager::OnPressCharacter(int cardIndex)
 {
     hasSelectedACharacter = true;
-    if (EncampmentManagerPanel.shown || LocationPanel.shown || SplitJoinGroupPanel.shown) return;
+    if (EncampmentManagerPanel.shown || LocationPanel.shown || SplitJoinGroupPanel->IsActiveInHierarchy()) return;
     CharacterObject* group = generator ? generator->selectedCharacterGroup : nullptr;
     if (!group || cardIndex < 0 || cardIndex >= static_cast<int>(group->listOfCharacters.size())) return;
     KeepSurvivorIndexForSelectedGroup();
@@ -216,7 +216,7 @@ void GameManager::PressAcceptPerk()
     RefreshCharacterStats();
     CharacterObject* group = generator ? generator->selectedCharacterGroup : nullptr;
     if (!group) return;
-    if (GroupInventoryPanel.shown) RefreshGroupInventoryPanel(*group);
+    if (GroupInventoryPanel->IsActiveInHierarchy()) RefreshGroupInventoryPanel(*group);
     ShowAndRefreshCharacterGroupInfo(*group);
 }
 

@@ -156,8 +156,10 @@ void HudArt::WireInto(GameManager& manager, SpriteAtlas& atlas)
     span(manager.clothingSprites, 400, 412);
     span(manager.helmetsSprites, 500, 514);
     span(manager.acessoriesSprites, 600, 613);
-    // The map's farms may already show food icons from these.
-    if (manager.consumablesSprites.empty()) span(manager.consumablesSprites, 700, 714);
+    // The map's farms may already show food icons from the first of these: keep them and
+    // add the rest, so every food and medicine shows in the item lists.
+    for (int id = 700 + static_cast<int>(manager.consumablesSprites.size()); id <= 714; ++id)
+        manager.consumablesSprites.push_back(items.ForItem(id));
     span(manager.junkSprites, 800, 808);
     range(manager.ButtonThrowSprites, {102, 103});
     range(manager.ButtonPlaceSprites, {104, 105, 106});

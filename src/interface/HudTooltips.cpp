@@ -3,6 +3,7 @@
 #include "interface/HudTooltips.h"
 
 #include "interface/FollowMouse.h"
+#include "interface/TooltipShow.h"
 #include "platform/UiNode.h"
 #include "platform/UiText.h"
 #include "startup/GameManager.h"
@@ -73,16 +74,6 @@ void PlaceBesidePointer(UiNode& panel, float x, float y)
 
 }  // namespace
 
-void ShowTooltipPanel(UiNode& panel)
-{
-    panel.SetActive(true);
-    panel.SetActive(false);
-    panel.SetActive(true);
-    panel.LayoutNow();
-    panel.SetActive(false);
-    panel.SetActive(true);
-}
-
 void TooltipLarge::SetTooltip(int number)
 {
     if (!tooltip) return;
@@ -106,7 +97,8 @@ void TooltipLarge::OnPointerEvent(const UiPointerEvent& event)
     if (event.kind == UiEventKind::enter) {
         SetTooltip(tooltipNumber);
         PlaceBesidePointer(*tooltip, distanceX, distanceY);
-        ShowTooltipPanel(*tooltip);
+        tooltip->SetActive(true);
+        ShowTooltipAtItsNewSize(*tooltip);
         showing = true;
     } else if (event.kind == UiEventKind::leave) {
         tooltip->SetActive(false);
@@ -134,7 +126,8 @@ void TooltipSmall::OnPointerEvent(const UiPointerEvent& event)
     if (event.kind == UiEventKind::enter) {
         SetTooltip(tooltipNumber);
         PlaceBesidePointer(*tooltip, distanceX, distanceY);
-        ShowTooltipPanel(*tooltip);
+        tooltip->SetActive(true);
+        ShowTooltipAtItsNewSize(*tooltip);
     } else if (event.kind == UiEventKind::leave) {
         tooltip->SetActive(false);
     }

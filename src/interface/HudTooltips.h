@@ -19,10 +19,6 @@ struct LargeTooltipRow {
 extern const std::array<LargeTooltipRow, 40> kLargeTooltipRows;
 extern const std::array<std::string_view, 7> kSmallTooltipRows;
 
-// The show sequence every floating tooltip uses: on, off and on, the panel's canvas laid
-// out at once, then off and on again, so it never shows a frame with last time's size.
-void ShowTooltipPanel(UiNode& panel);
-
 class TooltipLarge final : public UiComponent {
 public:
     UiNode* tooltip = nullptr;       // the shared large panel (not owned)

@@ -17,4 +17,6 @@ enum class InterfaceSound : int {
     fireHitSound,
     radioSound,              // the comm tower's radio: static and tones
     RocketLaunchSound,       // the launch: a rising roar (no volume category)
+    equipItemSound,          // an item put into an equipment slot
+    itemThrowAwaySound,      // marked items thrown away
 };

@@ -42,8 +42,8 @@ GameManager::~GameManager()
 
 bool GameManager::IsAnyImportantPanelOpen() const
 {
-    return EncampmentManagerPanel.shown || GroupInventoryPanel.shown || LocationPanel.shown ||
-           SplitJoinGroupPanel.shown || BuildPanel.shown;
+    return EncampmentManagerPanel.shown || GroupInventoryPanel->IsActiveInHierarchy() || LocationPanel.shown ||
+           SplitJoinGroupPanel->IsActiveInHierarchy() || BuildPanel.shown;
 }
 
 std::string GameManager::Localized(std::string_view key) const

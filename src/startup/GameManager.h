@@ -19,6 +19,7 @@
 #include "interface/PanelAnimator.h"
 #include "interface/SoundSource.h"
 #include "interface/HudRules.h"
+#include "interface/ItemPanelsState.h"
 #include "platform/HexPoint.h"
 #include "platform/Input.h"
 #include "platform/UiTypes.h"
@@ -30,6 +31,7 @@
 #include "world/CellClickGate.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -105,11 +107,11 @@ public:
     bool mouseCursorShown = true;        // the system cursor; the scene applies it
     InterfaceObject ButtonNextTurn{true, {}};   // hidden while a turn runs
     InterfaceObject EncampmentManagerPanel;
-    InterfaceObject GroupInventoryPanel;
+    UiNode* GroupInventoryPanel = nullptr;   // real panels, made with the controller: never null
     InterfaceObject LocationPanel;
-    InterfaceObject SplitJoinGroupPanel;
+    UiNode* SplitJoinGroupPanel = nullptr;
     InterfaceObject BuildPanel;
-    InterfaceObject ActionsPanel;
+    UiNode* ActionsPanel = nullptr;
     std::array<ActionButtonLook, 5> actionsPanelButtons{};
     InterfaceObject TutorialLocationFound;
     HexPoint aux_pointClicked;           // the hex the action panel acts on
@@ -175,6 +177,15 @@ public:
     // --- Camp storage (camp/GameManager_Storage.cpp) ---
     // Moves the group's resources into the store of the site under it.
     void StoreCharacterGroupResourcesOnStorage(CharacterObject& characterGroup);
+    // The camp the manager shows (bound when it opens), the storage tab's scrap toggle and
+    // the setting that asks before scrapping; the item slots of the storage tab read them.
+    Location* auxCurrentLocation = nullptr;
+    bool isScrapMode = false;
+    bool scrapConfirmation = true;
+    // The scrap question for the storage item (true) or the group's item (false) at the index.
+    void DisplayScrapConfirmationPanel(bool isStorageItem, int indexOfItem);
+    // The console lines of a scrapped item.
+    void SetMessageScrappedItem(const Item& item);
 
     // --- Art the map's sites read (camp/Location_Farm.cpp) ---
     std::vector<SpriteId> consumablesSprites;   // food and medicine icons; a ripe farm shows entry 3-6
@@ -463,7 +474,7 @@ public:
     InterfaceObject CheatPanel;
     InterfaceObject BlackFader;
     InterfaceObject TooltipPerks;
-    InterfaceObject TooltipItems;
+    UiNode* TooltipItems = nullptr;   // the item tooltip (made with the inventory panel)
     // Runs the thirteen key rules once, in order, on this frame's keys.
     void UpdateKeyboardShortcuts(const InputState& input);
 
@@ -485,8 +496,145 @@ public:
     void OpenGroupInventory();
     void CloseGroupInventory();
     void RefreshGroupInventoryPanel(CharacterObject& thisCharGroup);
+    // The panel's parts (made with the controller, never null; widgets of every item panel
+    // in interface/GameManager_ItemPanelsLayout.cpp); slot i of InventoryContent shows
+    // inventory position i.
+    UiNode* Button_Inventory = nullptr;          // on the group display
+    UiNode* InventoryCountText = nullptr;        // "n / c"
+    UiNode* InventoryOverCapacityWarning = nullptr;
+    UiNode* InventoryRemoveModeMark = nullptr;
+    UiNode* InventoryThrowAwayConfirmation = nullptr;   // child 1 accept, child 2 cancel
+    UiNode* InventoryDropdown = nullptr;         // the eight sort orders
+    UiNode* InventoryContent = nullptr;
+    UiNode* ItemMover = nullptr;                 // the dragged item's picture (tag "itemMover")
+    int currentSlotsCreated = 0;
+    std::vector<int> indexOfItemsSelectedToThrowAway;   // positions; one may repeat
+    bool isRemoveModeItems = false;
+    bool isToRemoveMultipleItems = false;
+    // Drags of item slots: set by a slot's drag, cleared by its drop or end.
+    bool isDraggingInventorySlot = false;
+    bool isDraggingEquipmentSlot = false;
+    int currentSlotIndexBeingDragged = -1;
+    // The left control and shift keys are held (set by the scene each frame).
+    bool leftControlHeld = false;
+    bool leftShiftHeld = false;
+    // Removes every throw-away mark.
+    void DeselectAnyInventoryItem();
+    // Toggles the mark of position `indexOfItem`; a right click always marks (again).
+    // `isFromOfferPanel` is not read. A position without a slot shown does nothing.
+    void SelectItemOnInventory(int indexOfItem, bool hasComeFromRightClick, bool isFromOfferPanel);
+    // Remove mode on or off (no click sound).
+    void PressRemoveMode();
+    // Asks the throw-away question when something is marked.
+    void PressRemoveSelectedItems();
+    // The question's buttons: throw the marked items away, or clear the marks.
+    void PressYesThrowItem();
+    void PressNoThrowAway();
+    // The sort list changed: the selected group's items sorted by its value, redrawn.
+    void ChangeValueOfSortingItems();
+    // Slot `position` of the panel, made (and every slot before it) on demand.
+    UiNode& InventorySlotAt(int position);
+    // What the panel shows now, as plain data.
+    GroupInventoryState GetGroupInventoryState() const;
+
+    // --- Item slots (interface/GameManager_ItemSlots.cpp; the click, drag and drop rules
+    //     are in interface/ItemSlotScript.cpp) ---
+    int ScrapItemSoundsCount = 3;        // clips in the ScrapItemSounds list
+    // The selected player group, and its member chosen on the sheet; null when none (or
+    // the index is stale).
+    CharacterObject* SelectedPlayerGroup() const;
+    CharacterStats* SelectedMember() const;
+    // The dragged inventory item fits the slot kind.
+    bool IsInventoryItemDraggedWeapon() const;
+    bool IsInventoryItemDraggedCloth() const;
+    bool IsInventoryItemDraggedHelmet() const;
+    bool IsInventoryItemDraggedAcessory() const;
+    // The chosen member's equipment slot is empty (true without a member: nothing to take).
+    bool SelectedCharacterWeaponSlotEmpty() const;
+    bool SelectedCharacterClothSlotEmpty() const;
+    bool SelectedCharacterUtilitySlot1Empty() const;
+    bool SelectedCharacterUtilitySlot2Empty() const;
+    bool SelectedCharacterHelmetSlotEmpty() const;
+    bool SelectedCharacterWeaponSecondarySlotEmpty() const;
+    // The item count equals the carry value exactly (above it is not full by this test).
+    bool IsCharacterInventoryFull() const;
+    // "Refresh all" after an item moved: the bag, the sheet, the group display, sight.
+    void RefreshAfterItemMove();
+
+    // --- Item tooltip (interface/GameManager_ItemTooltip.cpp) ---
+    // Fills TooltipItems for the item at `indexOfItem` of the list whose flag is set
+    // (exactly one; the caller checked the index): offsets, hints, title, details.
+    void SetItemTooltip(bool isInventoryItem, bool isCharacterEquipmentItem, bool isCampStorageInventoryItem,
+                        bool isCampGroupInventoryItem, bool isSplitJoinInventory_A_item,
+                        bool isSplitJoinInventory_B_item, int indexOfItem);
+    // Hides the tooltip and the mover (a panel closing).
+    void HideItemTooltipAndMover();
+    ItemTooltipState GetItemTooltipState() const;
     // --- Split and join panel (interface/GameManager_SplitJoin.cpp) ---
     void CloseSplitJoinGroupPanel();
+    // Parts of the panel (made with the controller, never null).
+    UiNode* SplitJoinQuestionConfirmation = nullptr;    // child 1 yes, child 2 no
+    UiNode* SplitJoinListOfCharactersSelected = nullptr;   // portrait slots, made on demand
+    UiNode* SplitJoinListOfCharactersDestiny = nullptr;
+    UiNode* SplitJoinItemsInCharacterSelected = nullptr;   // item slots, made on demand
+    UiNode* SplitJoinItemsInCharacterDestiny = nullptr;
+    UiNode* CurrentSelectedMaxInventory = nullptr;   // "items/capacity"
+    UiNode* DestinySelectedMaxInventory = nullptr;
+    UiNode* CurrentSelectedCarOccupants = nullptr;   // "members/seats", in a car only
+    UiNode* DestinySelectedCarOccupants = nullptr;
+    int currentSlotsCreatedSplitJoin = 0;
+    int currentSlotsCreatedSplitJoin2 = 0;
+    // The two sides as arranged: each entry names a member or item of one of the two
+    // groups by its place in that group's list when the panel opened. The groups keep
+    // their records until accept moves them, so closing changes nothing.
+    std::vector<SplitJoinEntry> aux_currentListOfSelectedChars;
+    std::vector<SplitJoinEntry> aux_destinyListOfChars;
+    std::vector<SplitJoinEntry> aux_itemOnListOfSelectedChars;
+    std::vector<SplitJoinEntry> aux_itemsOnDestinyListOfChars;
+    int numberOfCharacterCardBeingDragged = 0;
+    bool hasItemsToRemove = false;
+    // Takes both sides from the map (the selected group and the player group on the hex)
+    // and draws the panel.
+    void RefreshSplitJoinGroupPanel(HexPoint pointClicked);
+    // Draws the panel from the arranged sides.
+    void RefreshSplitJoinCharactersPortraits();
+    // The portraits of the two sides: that member goes to the other side.
+    void OnPressCharacterFromSelectedOnSplitJoin(int indexOfCharacterCard);
+    void OnPressCharacterFromDestinyOnSplitJoin(int indexOfCharacterCard);
+    // The member at numberOfCharacterCardBeingDragged to the other side (refused with
+    // soundInventoryFull when the receiving group's car has no seat left).
+    void MoveAuxCharacterToDestiny();
+    void MoveAuxCharacterToCurrentGroup();
+    // The item at that position to the end of the other side (no capacity test).
+    void MoveAuxItemToDestiny(int indexToMove);
+    void MoveAuxItemToCurrentGroup(int indexToMove);
+    // Accept: the question when items lie beyond a side's capacity, else the map changes.
+    void PressAcceptSplitJoinPanel();
+    void PressYesSplitJoinQuestionConfirmation();
+    void PressNoSplitJoinQuestionConfirmation();
+    // The whole-group join of the action panel.
+    void MoveAllAuxCharactersToDestiny();
+    void MoveAllItemToDestiny();
+    void AcceptCurrentSplitJoinConfiguration();
+    // Sum of the members' carrying values.
+    static int GetMaxCarryValueFromListOfStats(const std::vector<CharacterStats>& listOfStats);
+    // The action panel's buttons: 1 close, 2 split/join, 3 whole-group join, 4 store.
+    void CloseActionPanel();
+    void ConfirmAction_OpenSplitJoin();
+    void ConfirmAction_Movejoin();
+    void ConfirmAction_StoreResources();
+    // A turn starts: the split/join and action panels close as by their buttons.
+    void ClosePanelsForTurnStart();
+    // The arranged side's member or item, or null when the entry no longer names one
+    // (the groups changed since the panel opened).
+    CharacterStats* SplitJoinMember(const SplitJoinEntry& entry) const;
+    Item* SplitJoinItem(const SplitJoinEntry& entry) const;
+    // Capacity of an arranged side (its members' carrying values).
+    int SplitJoinSideCapacity(bool destinySide) const;
+    SplitJoinState GetSplitJoinState() const;
+    // The action panel's buttons take the looks its opener set (once a frame).
+    void RefreshActionPanelLooks();
+    ActionPanelState GetActionPanelState() const;
     // --- Survivor sheet (interface/GameManager_SurvivorSheet.cpp) ---
     // A member card was clicked: that member is chosen and drawn on the map, the sheet
     // opens (unless a camp, location or split/join panel is shown) and is refreshed.
@@ -571,7 +719,6 @@ public:
     void RefreshQuickCarInfo();
     // --- Camp manager (camp/GameManager_CampManager.cpp) ---
     void PressOpenManageCamp();
-    Location* auxCurrentLocation = nullptr;   // the camp the manager last bound
     void RefreshCampManagement();
     void CloseManageCamp();
     // --- Build actions (camp/GameManager_BuildActions.cpp) ---
@@ -594,6 +741,12 @@ public:
     Sprite hexPointToGo;                            // destination mark of the selected group
     // (the group display, the survivor sheet's stand-in and the card effects are in the
     // group display's section above)
+
+    // --- Weather and spawner icons (set by turn/MapGenerator_Weather.cpp) ---
+    InterfaceObject RainRadInfoIcon;                // shown while it rains
+    InterfaceObject FogOfAshInfoIcon;               // shown while the fog of ash lasts
+    std::string SuperMutantSpawnTimeInfoText;       // the countdown icon's text (its child 2)
+    int thunderSoundsCount = 3;                     // clips in the thunderSounds list
 
     // --- Game sounds (startup/GameManager_Sounds.cpp) ---
     // Plays a game sound (`variant`: the clip of a list); the scene wires it to its sounds.
@@ -840,6 +993,29 @@ private:
     UiNode* ExistingCard(int index, const char* caller) const;
 
     std::unique_ptr<UiNode> hudHolder;   // the display's parent until BuildGroupHud
+
+    // Item panels (interface/GameManager_ItemPanelsLayout.cpp): the inventory panel, the
+    // item tooltip and mover, the split/join panel and the action panel, under hudRoot.
+    void BuildItemPanelWidgets(UiNode& parent);
+    void WireItemPanelButtons();
+    // The fixed labels and the sort list in the current language.
+    void RefreshItemPanelTexts();
+    // An item slot of the split/join side, made on demand.
+    UiNode& SplitJoinSlotAt(bool destinySide, int position);
+    UiNode& SplitJoinPortraitAt(bool destinySide, int position);
+    // Split/join: the groups the sides were taken from, checked before every use.
+    struct SplitJoinSource {
+        CharacterObject* selected = nullptr;
+        CharacterObject* other = nullptr;
+        std::uint32_t selectedLife = 0, otherLife = 0;
+        std::size_t selectedMembers = 0, selectedItems = 0, otherMembers = 0, otherItems = 0;
+    };
+    SplitJoinSource splitJoinSource;
+    bool SplitJoinSourceIsCurrent() const;
+    CharacterObject* SplitJoinOtherGroupNow() const;
+    void RetireGroupAfterSplitJoin(CharacterObject& group, bool clearSelection);
+    std::vector<UiNode*> splitJoinPortraits[2];
+    std::vector<std::pair<UiText*, std::string>> itemPanelLabels;   // fixed labels and their keys
     UiNode* hudRoot = nullptr;           // full-screen node holding the whole display
     std::vector<std::pair<UiText*, std::string>> hudLabels;   // fixed labels and their keys
     const CharacterObject* survivorIndexGroup = nullptr;       // the group the chosen member belongs to

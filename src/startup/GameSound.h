@@ -16,4 +16,8 @@ enum class GameSound : int {
     fatMutantExplosionSound,
     defeatSound,
     radiationEnterSound,   // a group took radiation (once per dose)
+    jumpSound,             // a nightwalker leaps at a survivor group
+    thunderSounds,         // a thunder clap; the variant is the clip (0-2)
+    grenadeExplosionSound, // a booby trap going off on an empty cell
+    ScrapItemSounds,       // an item scrapped in the camp storage; variant: the clip of the list
 };

@@ -7,8 +7,9 @@
 //           enter / over / exit (not over a widget or while the view is dragged); then
 //           tweens, routines (fog fades, sight passes, console lines, card effects, the
 //           turn), the group display and the widgets
-//   Draw    map sprites, group figures and the hover mark through the draw list, the night
-//           overlay, the site names over the map, help line, the interface
+//   Draw    map sprites, group figures and the hover mark through the draw list (dulled in
+//           the rain), the night overlay, the weather over it, the site names over the map,
+//           help line, the interface
 
 #include "startup/GameplayScene.h"
 
@@ -81,6 +82,7 @@ float GameplayScene::Load(FrameContext& ctx)
     PerkArt::WireInto(manager, ctx.atlas);
     generator.rocketInstallingEffect.sprite = ctx.atlas.Find("launch_scaffold");
     generator.rocketLaunchFlame.sprite = ctx.atlas.Find("launch_flame");
+    weather.sprites = WeatherArt::RegisterAll(ctx.atlas);
     tweens.Reserve(4096);
     generator.BuildGrid();
     manager.RefreshTurnCounter(generator.turnCounter);
@@ -97,6 +99,7 @@ void GameplayScene::Start(FrameContext& ctx)
     tags->Register("manager", &manager);
     tags->Register("generator", &generator);
     tags->Register("MainCamera", &camera);
+    tags->Register("itemMover", manager.ItemMover);   // the dragged item's picture
     cameraTarget.position = camera.Position();
     rts.targetZoom = kStartOrthographicSize;
     rts.cameraOrthoValue = kCameraOrthoValue;
@@ -132,6 +135,9 @@ void GameplayScene::Update(FrameContext& ctx)
     const InputState& in = ctx.input;
     // Read by the explore button's right press, which the widgets report below.
     manager.rightMouseHeld = in.GetMouseButtonHeld(MouseButton::right);
+    // Read by the item slots' presses (control marks, shift splits).
+    manager.leftControlHeld = in.GetKey(Key::leftControl);
+    manager.leftShiftHeld = in.GetKey(Key::leftShift);
     FeedUiSystem(ui, in);
     manager.UpdateKeyboardShortcuts(in);
     UpdateCamera(ctx);
@@ -140,6 +146,7 @@ void GameplayScene::Update(FrameContext& ctx)
     tweens.Tick(ctx.clock);
     routines.Tick(ctx.clock);
     generator.UpdateEffects(ctx.clock.DeltaTime());
+    weather.Update(generator, ctx.clock.UnscaledDeltaTime());
     manager.UpdateGroupHud();
     manager.UpdateSheetPanels();
     manager.UpdateEndScreen();
@@ -235,10 +242,13 @@ void GameplayScene::Draw(DrawContext& draw)
     drawList.Add(manager.hexPointToGo);
     drawList.Add(manager.targetMouse);
     drawList.Finish();
+    weather.BeginMap(r, generator);
     r.DrawSprites(drawList, draw.atlas);
+    weather.EndMap(r);
     // The darkness of the day-and-night cycle over the whole map.
     const Color night = generator.NightSpriteGame.transform.color;
     if (generator.NightSpriteGame.visible && night.a > 0) r.FillScreen(night);
+    weather.DrawOverMap(r, draw.atlas, generator, manager);
     // Site names on their hover bars and the groups' labels, over the map (and its night)
     // and under the interface.
     worldTexts.clear();

@@ -17,6 +17,7 @@
 // Keys: arrows / WASD pan, + / - or the wheel zoom, G the grid, and the game's shortcuts
 // (X next group, C / V survivors, Q act, T throw, Space next turn, Escape closes or pauses).
 
+#include "turn/WeatherView.h"
 #include "interface/CameraRTS.h"
 #include "interface/SmoothFollow2D.h"
 #include "platform/Camera.h"
@@ -58,6 +59,7 @@ public:
     MapGenerator& Generator() { return generator; }
     GameManager& Manager() { return manager; }
     const Camera& MainCamera() const { return camera; }
+    const WeatherView& Weather() const { return weather; }
     const DrawList& LastDrawList() const { return drawList; }
     UiSystem& Ui() { return ui; }
     CameraRTS& Rts() { return rts; }
@@ -108,6 +110,7 @@ private:
     DrawList drawList;
     std::vector<Sprite> figures;      // rebuilt each frame from the shown groups
     std::vector<WorldText> labelTexts;          // the groups' labels, rebuilt each frame
+    WeatherView weather;                        // rain, ash and their icons over the map
     std::vector<const WorldText*> worldTexts;   // rebuilt each frame: site names, labels, hit numbers
     WalkableCell* hoveredCell = nullptr;
     bool pointerMoved = false;

@@ -112,7 +112,11 @@ Routine MapGenerator::OnNextTurnClick()
         return true;
     };
 
-    if (manager) manager->ButtonNextTurn.shown = false;
+    if (manager) {
+        manager->ButtonNextTurn.shown = false;
+        // An open split/join arrangement would be stale after the turn.
+        manager->ClosePanelsForTurnStart();
+    }
     report(TurnStep::nextTurnButtonHidden);
 
     if (HasPlayerSurvivorGroupWithPointToGo(ListOfCharacterGroupPointers())) {
@@ -224,7 +228,7 @@ void MapGenerator::RefreshSelectedGroupPanels()
     if (!HasSelectedPlayerCharacterGroup()) return;
     GameManager& m = *manager;
     if (m.CharacterStatsPanel.shown) m.RefreshCharacterStats();
-    if (m.GroupInventoryPanel.shown) m.RefreshGroupInventoryPanel(*selectedCharacterGroup);
+    if (m.GroupInventoryPanel->IsActiveInHierarchy()) m.RefreshGroupInventoryPanel(*selectedCharacterGroup);
     m.ShowAndRefreshCharacterGroupInfo(*selectedCharacterGroup);
 }
 

@@ -632,9 +632,23 @@ public:
     void RefreshBurningAreas();
     void RefreshPukeZoneAreas();
     void RefreshCells();
-    // True when an active puke effect marks the point and its cell has turns left (the
-    // puke effects are the zones' registry).
+    // True when a lit puke effect marks the point and its cell has turns left (the puke
+    // effects are the zones' registry; a dried-up one still fading does not count).
     bool HasPukeZoneHere(HexPoint thisPoint) const;
+    // Put out the fire / puke zone of the cell: its count 0 and every lit effect on it
+    // stops looping, counts no more and switches itself off once its particles are gone.
+    // Nothing on a cell without one.
+    void SetOutFireBurning(HexPoint firePointToExtinguish);
+    void SetOutPukeZone(HexPoint thisPukePoint);
+    // Every radiation zone cleared (rain starts).
+    void SetOutAllRadiationAreas();
+    // A crate of that type (0 civilian, 1 military) shown on the cell; off the grid nothing.
+    void SetSupplies(HexPoint supplyPoint, int typeoOfSupply);
+    // A random crate-free cell within 4 steps of a random car that a crate may take
+    // (IsPointAccessibleForSupply); nothing with no car or no such cell.
+    std::optional<HexPoint> GetPointToSpawnCivilianSupply();
+    // A fire or puke effect that still burns: active and looping (put out effects only fade).
+    static bool IsLitHazard(const EffectObject& effect);
 
     // === Weather (turn/MapGenerator_Weather.cpp) =========================================
     // The weather step of a turn end.
@@ -645,6 +659,32 @@ public:
     void UpdateSuperMutantSpawnerInfo(bool willInteract);
     // The radioactive rain's effect; shown while the rain is radioactive.
     Sprite rainRadioactiveEffect = HiddenEffectSprite();
+    // The show and hide routines: "StartRain", "StopRain", "DisableForOfAsh".
+    Routine StartRain(bool withThunderstorm);
+    Routine StopRain();
+    Routine DisableForOfAsh();
+    // Controls wired in the scene: rain with a thunderstorm on a roll of 0 in 0-1 / the
+    // rain stopping. Neither changes the counters.
+    void StartRainFunction();
+    void StopRainFunction();
+    // The rain's look as plain data: the particles loop while it rains; the camera filter
+    // (streaks, dulled colours) is on from 1.5 s after the start, and a storm adds white
+    // flashes of `flashStrength`.
+    struct RainFilter {
+        bool on = false;
+        float flashStrength = 0.0f;
+    };
+    RainFilter rainFilter;
+    bool rainParticlesLooping = false;
+    // The ash particles over the map during a fog of ash.
+    Sprite fogOfAshEffect = HiddenEffectSprite();
+    bool fogOfAshParticlesLooping = false;
+    // The green tint over the whole map during rain (alpha tweened up to kRainTintAlpha).
+    static Sprite RainTintSprite();
+    Sprite RadiationSpriteGame = RainTintSprite();
+    static constexpr Color kRainTintColor{0.0f, 1.0f, 0.2222223f, 0.0f};
+    static constexpr float kRainTintAlpha = 0.03137255f;
+    static constexpr float kStormFlashStrength = 0.6f;
 
     // === Mutant turn (turn/MapGenerator_MutantTurn.cpp) ==================================
     // Starts the mutant turn (one group decides per frame) and returns at once.
@@ -655,6 +695,86 @@ public:
     bool HasMutantCharacterNextTo(const CharacterObject& thisCharacter, HexPoint thisPoint) const;
     // A fat mutant's death burst: player groups on the six neighbours take 5 radiation.
     void SetGiveRadiationFromExplosionToNearbyPlayer(HexPoint thisPoint);
+    // The turn walk: the active mutant groups with a member, collected in its first frame,
+    // each deciding in turn (one frame each); a group that left play meanwhile is skipped.
+    Routine CheckForNPCActions();
+    // One group's decision: acts in its first frame, waits one frame, ends.
+    Routine Mutant_SetBehaviour(CharacterObject* thisCharacterNPC);
+    // What a decision does, chosen before anything moves.
+    enum class MutantAction : int {
+        none,
+        stepBackToPatrolCentre,   // nightwalker patrol by day
+        claw,
+        bile,
+        flee,
+        closeShot,
+        bruteStrike,
+        walkToNoise,
+        patrolStep,
+        explorerStep,
+        migrationStep,
+        chase,
+        scream,
+        shotAtRange,
+        rockThrow,
+    };
+    struct MutantChoice {
+        MutantAction action = MutantAction::none;
+        CharacterObject* target = nullptr;   // the survivor group acted on, when any
+    };
+    // The decision of the group (the brute's rock roll included); changes nothing else.
+    MutantChoice ChooseMutantAction(const CharacterObject& thisCharacterNPC);
+    // Starts what the choice says.
+    void ApplyMutantAction(CharacterObject& thisCharacterNPC, const MutantChoice& choice);
+    // The first survivor group on a neighbour of the group's cell / of the point, in the
+    // order E, NE, NW, W, SW, SE (no line test).
+    bool IsSurvivorGroupNextToThisZombieGroup(const CharacterObject& thisCharacterNPC,
+                                              CharacterObject*& survivorInThePoint) const;
+    bool IsSurvivorGroupNextToThisPointGroup(HexPoint pointToLookFor, CharacterObject*& survivorInThePoint) const;
+    // The first active player or npc survivor group standing on the point.
+    bool HasSurvivorInThisPoint(HexPoint thisPoint, CharacterObject*& survivorInThePoint) const;
+    // The first survivor group within 3 (a nightwalker) or 2 steps whose cell the line
+    // test reaches (a forest cell hides, its own too).
+    bool IsPlayerInLineOfSightOfZombie(const CharacterObject& thisCharacter, CharacterObject*& survivorInZombieSight) const;
+    static constexpr int kNightwalkerSightRadius = 3;
+    static constexpr int kMutantSightRadius = 2;
+
+    // === Mutant movement (turn/MapGenerator_MutantMoves.cpp) =============================
+    // A mutant may enter the cell: walkable, free, and a player camp only while no wall stands.
+    bool IsCellAcessibleForZombie(HexPoint point) const;
+    // The target choices; each starts at most one hop or jump.
+    void MoveZombieMigrationFunction(CharacterObject& thisCharacterNPC);
+    void MoveZombieExplorer(CharacterObject& thisCharacterNPC);
+    void MoveZombieToLocationPatrol(CharacterObject& thisCharacterNPC);
+    void MoveMutantBackToPatrolMainPoint(CharacterObject& thisCharacterNPC);
+    void MoveZombieToHeardNoise(CharacterObject& thisCharacterNPC);
+    void MoveZombieChaseSurvivor(CharacterObject& thisCharacterNPC, CharacterObject& survivorInZombieSight);
+    void MovieMutantAwayFromPlayer(CharacterObject& thisCharacterNPC, CharacterObject& survivorInZombieSight);
+    // A uniformly random zombie-accessible neighbour; the point itself when none.
+    HexPoint GetClearRandomPointForZombie(HexPoint fromPoint);
+    // The cell is not occupied.
+    bool NextPointOnTheRoadIsClear(HexPoint checkThisPoint) const;
+    // The first free neighbour of fromThisPoint (direction order) that also neighbours
+    // thisRoadPoint; false when none.
+    bool GetPointNextToRoad(HexPoint fromThisPoint, HexPoint thisRoadPoint, HexPoint& pointToReturn) const;
+    // A random active player group, or null.
+    CharacterObject* GetRandomPlayerCharacter();
+    // A random point within patrolRange steps of fromPoint over zombie-accessible cells
+    // (fromPoint always among them).
+    HexPoint GetPatrolLocationRandomPoint(HexPoint fromPoint, int patrolRange);
+    // The nearest reachable zombie-accessible neighbour of ToPoint (random among equals);
+    // fromPoint when none.
+    HexPoint ZombieGetNearestPointFromTo(HexPoint fromPoint, HexPoint ToPoint);
+    // The free cell next to the target farthest from the jumper (the target when none is
+    // farther than it).
+    HexPoint GetEmptyToJumpNear(HexPoint characterPoint, HexPoint thisPoint) const;
+    // A location a nightwalker leaves the map on: not a camp of either side, not a farm,
+    // not fortified by the player.
+    bool HasAPossibleDeSpawnLocationForNightwalker(HexPoint thisPoint) const;
+    // The mutants' A* searches (hex estimate, step cost 1) into `path`: over road cells,
+    // zombie-accessible cells or free cells. False, path empty, when there is none.
+    enum class MutantPathKind : int { road, zombie, free };
+    bool FindMutantPath(HexPoint from, HexPoint to, MutantPathKind kind, std::vector<HexPoint>& path) const;
 
     // === Spawns and supply crates (turn/MapGenerator_Spawns.cpp) =========================
     // One spawn attempt each: nothing spawns (and the pool is untouched) when the start cell
@@ -665,7 +785,6 @@ public:
     void SpawnZombiePatrolHorde();         // code 2, from the border, around a location
     void SpawnMutantFatMigration();        // code 4, from a road end or its neighbour
     void SpawnMutantScreamerMigration();   // code 8, from a road end or its neighbour
-    void SpawnMutantNightWalkerPatrol();
     // Spawn cells and goals; nothing when the map has no candidate.
     // A road end or one of its grid neighbours (a point listed twice is twice as likely).
     std::optional<HexPoint> GetRandomRoadEndAndNeighbourPoint();
@@ -676,6 +795,31 @@ public:
     std::optional<HexPoint> GetRandomEndPoint();
     // A random location that is not the player's camp or a farm (those with 1 in 10 each).
     std::optional<HexPoint> GetRandomLocationForZombiePatrol();
+    void SpawnMutantSoldier();             // code 18, from the border, to the military base
+    void SpawnMutantSoldierOnSupplies();   // code 18, from the border, to a crate's point
+    void SpawnMutantNightWalkerPatrol();   // code 14, on a site, then its spawn leap
+    void SpawnSuperMutantBrute();          // code 20, from a road end or its neighbour
+    // Code 30 on a free cell near a car (no free cell: none), with a thunder clap.
+    void SpawnSuperMutantSpawner();
+    // A patrol centre (GetRandomLocationForZombiePatrol), replaced by the last military
+    // base of the list when there is one.
+    std::optional<HexPoint> GetMilitaryBasePoint();
+    // A random site a nightwalker may appear on (HasAPossibleDeSpawnLocationForNightwalker).
+    std::optional<HexPoint> GetRandomLocationForNightwalker();
+    // A random point within patrolRange zombie-accessible steps, fromPoint excluded;
+    // nothing when there is none.
+    std::optional<HexPoint> GetJumpLocationRandomPoint(HexPoint fromPoint, int patrolRange);
+    // The wave counters: active mutant groups with a member, by behaviour and code.
+    int GetNumberOfMutantsMigrationGroups() const;
+    int GetNumberOfMutantsExplorersGroups() const;
+    int GetNumberOfMutantsPatrolGroups() const;
+    int GetNumberOfMutantsFatMigration() const;
+    int GetNumberOfMutantsScreamerMigration() const;
+    int GetNumberOfMutantsNightwalkerPatrol() const;
+    int GetNumberOfMutantsSoldierPatrol() const;
+    int GetNumberOfMutantsSoldierPatrollingSupplies() const;
+    // Active crates of the type.
+    int GetSuppliesNumber(int typeOfSupply) const;
     // The spawn wave and the crate timer of a turn end.
     void CheckForZombieSpawn();
     void CheckForSuppliesSpawn();

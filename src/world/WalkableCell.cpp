@@ -275,7 +275,7 @@ void WalkableCell::CheckForActionPanelActions()
         return;
     }
     manager->aux_pointClicked = myPoint;
-    manager->OpenPanelWithAnimationScale(manager->ActionsPanel);
+    manager->OpenPanelWithAnimationScale(*manager->ActionsPanel);
     SetActionButton(manager->actionsPanelButtons[kActionButtonEncampment], generator.IsPointPlayerEncampment(myPoint));
     SetActionButton(manager->actionsPanelButtons[kActionButtonGroupOutOfCar], !groupHere->isInsideCar);
 }

@@ -57,7 +57,7 @@ TEST_F(Keyboard, WhileANameIsEditedOnlyEscapeAndTheInterfaceToggleWork)
         Keys({k});
     }
     EXPECT_EQ(generator.selectedCharacterGroup, &group);
-    EXPECT_FALSE(manager.GroupInventoryPanel.shown);
+    EXPECT_FALSE(manager.GroupInventoryPanel->IsActiveSelf());
     EXPECT_FALSE(manager.IsNotSetToExtraAction());
     EXPECT_EQ(manager.currentSelectedCharacterIndex, -1);
     EXPECT_EQ(Played(InterfaceSound::chopWoodSound), 0);
@@ -75,7 +75,8 @@ TEST_F(Keyboard, EscapeClosesWhatIsOpenBeforeItPauses)
     First();
     manager.OpenGroupInventory();
     Keys({Key::escape});
-    EXPECT_FALSE(manager.GroupInventoryPanel.shown);
+    Seconds(0.3);   // the panel shrinks away
+    EXPECT_FALSE(manager.GroupInventoryPanel->IsActiveSelf());
     EXPECT_FALSE(manager.PauseAndSettingsPanel.shown) << "closing something is all one Escape does";
     Keys({Key::escape});
     EXPECT_TRUE(manager.PauseAndSettingsPanel.shown);
@@ -84,10 +85,10 @@ TEST_F(Keyboard, EscapeClosesWhatIsOpenBeforeItPauses)
 
     // A mode counts as something to close; tooltips are hidden on the way.
     manager.isThrowableItem = true;
-    manager.TooltipItems.shown = true;
+    manager.TooltipItems->SetActive(true);
     Keys({Key::escape});
     EXPECT_FALSE(manager.IsNotSetToExtraAction());
-    EXPECT_FALSE(manager.TooltipItems.shown);
+    EXPECT_FALSE(manager.TooltipItems->IsActiveSelf());
     EXPECT_FALSE(manager.PauseAndSettingsPanel.shown);
 
     // Several open things close in the one press.
@@ -95,7 +96,8 @@ TEST_F(Keyboard, EscapeClosesWhatIsOpenBeforeItPauses)
     manager.PressBuildAction();
     manager.CharacterStatsPanel.shown = true;
     Keys({Key::escape});
-    EXPECT_FALSE(manager.GroupInventoryPanel.shown || manager.BuildPanel.shown || manager.CharacterStatsPanel.shown);
+    Seconds(0.3);
+    EXPECT_FALSE(manager.GroupInventoryPanel->IsActiveSelf() || manager.BuildPanel.shown || manager.CharacterStatsPanel.shown);
     EXPECT_FALSE(manager.PauseAndSettingsPanel.shown);
 
     // An open video settings panel keeps the pause panel shut.
@@ -187,18 +189,19 @@ TEST_F(Keyboard, CAndVCycleTheSurvivorsAndWrapAtTheEdges)
 TEST_F(Keyboard, TabAndZToggleTheirPanelsForAPlayerGroup)
 {
     Keys({Key::tab});
-    EXPECT_FALSE(manager.GroupInventoryPanel.shown) << "no group selected";
+    EXPECT_FALSE(manager.GroupInventoryPanel->IsActiveSelf()) << "no group selected";
     CharacterObject& group = First();
     Keys({Key::tab});
-    EXPECT_TRUE(manager.GroupInventoryPanel.shown);
+    EXPECT_TRUE(manager.GroupInventoryPanel->IsActiveSelf());
     Keys({Key::tab});
-    EXPECT_FALSE(manager.GroupInventoryPanel.shown);
+    Seconds(0.3);   // the panel shrinks away
+    EXPECT_FALSE(manager.GroupInventoryPanel->IsActiveSelf());
 
     manager.OpenGroupInventory();
     Keys({Key::z});
     EXPECT_TRUE(manager.isSplitJoinEnable);
     EXPECT_TRUE(Hud().splitJoinHighlight);
-    EXPECT_FALSE(manager.GroupInventoryPanel.shown) << "split/join puts the inventory away";
+    EXPECT_FALSE(manager.GroupInventoryPanel->IsActiveSelf()) << "split/join puts the inventory away";
     Keys({Key::z});
     EXPECT_FALSE(manager.isSplitJoinEnable);
     EXPECT_FALSE(Hud().splitJoinHighlight);
@@ -209,9 +212,9 @@ TEST_F(Keyboard, TabAndZToggleTheirPanelsForAPlayerGroup)
     EXPECT_EQ(ConsoleCount("notEnoughAP"), 1);
 
     // With the split/join panel up, Z closes it.
-    manager.SplitJoinGroupPanel.shown = true;
+    manager.SplitJoinGroupPanel->SetActive(true);
     Keys({Key::z});
-    EXPECT_FALSE(manager.SplitJoinGroupPanel.shown);
+    EXPECT_FALSE(manager.SplitJoinGroupPanel->IsActiveSelf());
     EXPECT_EQ(ConsoleCount("notEnoughAP"), 1);
 }
 

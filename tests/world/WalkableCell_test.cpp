@@ -3,6 +3,7 @@
 
 #include "WorldFixture.h"
 
+#include "platform/UiNode.h"
 #include "world/CellClickGate.h"
 
 using Side = CharacterObject::TypeOfCharacterObject;
@@ -280,7 +281,7 @@ TEST(ActionPanel, OpensOnlyOverANeighbouringPlayerGroupOutsideACar)
         world.AddMutant({-1, 0});
         world.selected.isInsideCar = c.selectedInCar;
         world.PressPanelButtonOver(c.target);
-        EXPECT_EQ(world.manager.ActionsPanel.shown, c.opens);
+        EXPECT_EQ(world.manager.ActionsPanel->IsActiveSelf(), c.opens);
         if (c.opens) {
             EXPECT_EQ(world.manager.aux_pointClicked, c.target);
         }
@@ -293,7 +294,7 @@ TEST(ActionPanel, WithoutActionPointsPostsTheMessageInstead)
     world.AddPlayer({1, 0});
     world.selected.actionPoints = 0;
     world.PressPanelButtonOver({1, 0});
-    EXPECT_FALSE(world.manager.ActionsPanel.shown);
+    EXPECT_FALSE(world.manager.ActionsPanel->IsActiveSelf());
     EXPECT_EQ(world.manager.ConsoleText(), "\nnotEnoughAP");   // the console's empty first line, then the post
 }
 
@@ -311,9 +312,9 @@ TEST(ActionPanel, ButtonsFollowTheCampAndTheOtherGroupsCar)
     EXPECT_EQ(buttons[3].color, Color::Rgb8(181, 248, 183));
     EXPECT_EQ(buttons[3].labelColor, Color::White());
     // The panel opens with a scale animation.
-    EXPECT_EQ(world.manager.ActionsPanel.transform.scale, (Vec2{0.0f, 0.0f}));
+    EXPECT_EQ(world.manager.ActionsPanel->transform.scale, (Vec2{0.0f, 0.0f}));
     world.Step(20);
-    EXPECT_NEAR(world.manager.ActionsPanel.transform.scale.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(world.manager.ActionsPanel->transform.scale.x, 1.0f, 1e-5f);
 
     world.AddSite({1, 0}, LocationKind::playerEncampment);
     other.isInsideCar = true;
