@@ -22,3 +22,6 @@ void GameManager::CloseManageCamp()
     TooltipItems->SetActive(false);
     isNameEditing = false;
 }
+
+// Filled by the camp manager work.
+void GameManager::RefreshCampManagement() {}

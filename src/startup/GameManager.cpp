@@ -5,7 +5,6 @@
 //   interface/GameManager_Console.cpp, _Notifications.cpp and _Panels.cpp; the group
 //   display, its buttons and the keys in interface/GameManager_GroupHud.cpp and the
 //   files its section names)
-//   survivors       GeneratePossiblePlayerCharacterID
 
 #include "startup/GameManager.h"
 
@@ -19,12 +18,6 @@
 #include "world/MapGenerator.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr int kSurvivorIdCount = 40;
-
-}  // namespace
 
 GameManager::GameManager(TweenService& tweens_, RandomSource& random_, const LocalizationManager* localization_)
     : tweens(tweens_), random(random_), localization(localization_)
@@ -71,19 +64,3 @@ void GameManager::PressShowGrids()
     if (generator) generator->SetGridOnTerrain(showGrids);
 }
 
-int GameManager::GeneratePossiblePlayerCharacterID() const
-{
-    std::array<bool, kSurvivorIdCount> taken{};
-    if (generator) {
-        for (const auto& group : generator->listOfCharacterGroups) {
-            if (!group->isCharacterGroupActive || !group->IsPlayerGroup()) continue;
-            for (const CharacterStats& member : group->listOfCharacters)
-                if (member.characterID >= 0 && member.characterID < kSurvivorIdCount) taken[member.characterID] = true;
-        }
-    }
-    std::vector<int> free;
-    for (int id = 0; id < kSurvivorIdCount; ++id)
-        if (!taken[id]) free.push_back(id);
-    const int pick = RandomIndex(random, free.size());
-    return pick < 0 ? -1 : free[static_cast<std::size_t>(pick)];
-}

@@ -50,6 +50,7 @@ class RoutineRunner;
 class SaveFileStore;
 class TweenService;
 class UiImage;
+class UiInputField;
 class UiNode;
 class UiText;
 
@@ -154,8 +155,8 @@ public:
 
     // --- Survivors ---
     // A random survivor id 0-39 that no member of an active player group holds; -1 when
-    // every id is taken.
-    int GeneratePossiblePlayerCharacterID() const;
+    // every id is taken (drawn from PossiblePlayerCharactersListOfIDs, rebuilt first).
+    int GeneratePossiblePlayerCharacterID();
 
     static constexpr float kPanelOpenSeconds = 0.2f;
 
@@ -635,10 +636,80 @@ public:
     void RefreshActionPanelLooks();
     ActionPanelState GetActionPanelState() const;
     // --- Survivor sheet (interface/GameManager_SurvivorSheet.cpp) ---
-    // A member card was clicked: that member is chosen and drawn on the map.
+    // A member card was clicked: that member is chosen and drawn on the map, the sheet
+    // opens (unless a camp, location or split/join panel is shown) and is refreshed.
     void OnPressCharacter(int cardIndex);
     void PressCloseCharacterStats();
+    // Redraws the sheet for the chosen member; hides it when no member is chosen.
     void RefreshCharacterStats();
+    // The perk section folded (false) or shown; PressDisplayPerks flips it with a click.
+    void SetDisplayPerks(bool value);
+    void PressDisplayPerks();
+    // A plus button: 0 strength, 1 speed, 2 focus, 3 endurance, 4 intelligence.
+    void IncreaseStatButton(int statToIncrease);
+    // A tree button (perk 50-67) marked as the choice; PressAcceptPerk takes it.
+    void SelectPerk(int perkButtonNumber);
+    void PressAcceptPerk();
+    // The name field's end of edit commits `newName` (cleaned, at most 20 characters).
+    void RenameCharacter(std::string_view newName);
+    void RenameCharacter();
+    // The icon of a perk id (professions 0-17, level-up 50-67, mutations 100-117).
+    SpriteId GetPerkImageAccordingToPerkIndex(int perkIndex) const;
+    std::vector<SpriteId> professionSprites, perkSprites, mutationPerkSprites;   // 18 each
+    int selectedPerkToAdd = -1;
+    bool isDisplayingPerks = false;
+    std::string nameFieldText;           // the sheet's name field as typed
+    // The sheet as plain data; the widgets are drawn from it.
+    struct SurvivorSheetState {
+        struct StatRow { int value = 0; bool bonusColour = false; bool plusShown = false; };
+        struct Bar { std::string text; float fill = 0.0f; Color color = Color::White(); };
+        std::string name;
+        std::array<StatRow, 5> stats{};   // strength, speed, focus, endurance, intelligence
+        std::string damage;               // "4-9"
+        std::array<Bar, 3> bars{};        // health, radiation, hunger
+        std::array<const Item*, 6> equipment{};   // helmet, cloth, accessory 1 and 2, weapon, secondary
+        std::vector<int> ownedPerks;
+        std::string levelText;
+        bool pointsShown = false;
+        int points = 0;
+        bool treeShown = false;
+        struct TreeButton {
+            bool shown = false, interactable = true, marked = false;
+            Color background = Color::White(), icon = Color::White();
+        };
+        std::array<TreeButton, 18> tree{};
+        bool acceptShown = false;
+        bool perksShown = false;
+        float arrowDegrees = 0.0f;
+    };
+    SurvivorSheetState survivorSheet;
+    const SurvivorSheetState& GetSurvivorSheetState() const { return survivorSheet; }
+    // The perk tooltip: title and description keys and the offset beside the pointer.
+    struct PerkTooltipState { std::string title, description; float distanceX = 0.0f; };
+    PerkTooltipState perkTooltip;
+    // Fills the perk tooltip for `perkIndex` (texts stay for ids outside the families).
+    void SetPerkTooltip(int perkIndex);
+    // The pointer on a perk icon or tree button: the perk tooltip filled and shown; off it,
+    // hidden.
+    void ShowPerkTooltip(int perkIndex);
+    void HidePerkTooltip();
+
+    // The widgets of the sheet, the found-survivor and cheat panels and the shared
+    // tooltips (interface/GameManager_SheetPanels.cpp), drawn from their state.
+    void BuildSheetPanels(UiNode& canvasRoot);
+    void UpdateSheetPanels();
+    // Gives `element` a large tooltip of `row` on the shared panel, at the offset.
+    void GiveLargeTooltip(UiNode* element, int row, float distanceX, float distanceY);
+    UiNode* TooltipLarge = nullptr;      // the shared large tooltip (title 0, description 2)
+    UiNode* TooltipSmall = nullptr;      // the shared small tooltip (text 0)
+    UiNode* TooltipPerksWidget = nullptr;
+    SpriteId foldArrowSprite = kNoSprite;
+
+    // --- Developer cheats (interface/GameManager_Cheats.cpp) ---
+    // Cheat `value` 0-22 on the chosen member, the selected group or the bound camp, then
+    // the refreshes of what is shown.
+    void PressCheatButton(int value);
+    void CloseCheatsPanel();
     // --- Car panels (camp/GameManager_CarPanels.cpp) ---
     void PressCarPush();
     void PressCarEnter();
@@ -648,6 +719,7 @@ public:
     void RefreshQuickCarInfo();
     // --- Camp manager (camp/GameManager_CampManager.cpp) ---
     void PressOpenManageCamp();
+    void RefreshCampManagement();
     void CloseManageCamp();
     // --- Build actions (camp/GameManager_BuildActions.cpp) ---
     void PressBuildAction();
@@ -830,10 +902,27 @@ public:
     // A death cry fitting the survivor, then the sad song.
     void PlaySurvivorDeadSound(const CharacterStats& thisCharacter);
 
-    // --- Found-survivor panel (interface/GameManager_GroupDisplay.cpp) ---
+    // --- Found-survivor panel (interface/GameManager_NewSurvivor.cpp) ---
     InterfaceObject NewFoundSurvivorPanel;
-    // Opens the found-survivor panel offering a new survivor to the group.
+    // Opens the found-survivor panel offering a new survivor to the group (nothing when
+    // every id is taken); a second offer replaces the first.
     void SetNewFoundSurvivorPanel(CharacterObject& thisCharacter);
+    void AcceptNewSurvivor();
+    void RejectNewSurvivor();
+    void SetMessageSurvivorWasFound();
+    // The free survivor ids 0-39 in ascending order, rebuilt from the active player groups.
+    void SetPossiblePlayerIDsAfterInit();
+    std::vector<int> PossiblePlayerCharactersListOfIDs;
+    CharacterObject* auxCharacterWithNewSurvivor = nullptr;
+    std::uint32_t auxCharacterWithNewSurvivorLife = 0;   // its life generation when offered
+    std::unique_ptr<CharacterStats> auxNewFoundSurvivor;  // the offer, owned until accepted
+    struct NewSurvivorPanelState {
+        int characterID = -1;
+        SpriteId portrait = kNoSprite;
+        std::array<std::string, 3> lines;          // health, radiation, hunger
+        std::array<Color, 3> lineColors{};
+    };
+    NewSurvivorPanelState newSurvivorPanel;
 
     // --- Camp panel (camp/GameManager_CampPanel.cpp) ---
     InterfaceObject EncampmentManagerBuildingsPanel;
@@ -861,6 +950,24 @@ private:
 
     RoutineRunner* routineRunner = nullptr;
     std::unique_ptr<UiNode> offscreenRoot;   // holds the interface until BuildInterface
+
+    // The sheet panels' widgets (interface/GameManager_SheetPanels.cpp).
+    void BuildSurvivorSheet(UiNode& root);
+    void BuildNewSurvivorPanel(UiNode& root);
+    void BuildCheatPanel(UiNode& root);
+    UiNode* SurvivorSheetWidget = nullptr;
+    UiNode* NewSurvivorWidget = nullptr;
+    UiNode* CheatWidget = nullptr;
+    UiInputField* sheetNameField = nullptr;
+    std::array<UiNode*, 5> sheetStatRows{};
+    std::array<UiNode*, 3> sheetBars{};
+    std::array<UiNode*, 6> sheetEquipment{};
+    std::array<UiNode*, 18> sheetTreeButtons{};
+    std::vector<UiNode*> sheetPerkIcons;
+    UiNode* sheetFoldArrow = nullptr;
+    UiNode* sheetPerkSection = nullptr;
+    UiNode* sheetTree = nullptr;
+    UiNode* sheetAccept = nullptr;
 
     // Group display (interface/GameManager_GroupHud.cpp, _GroupHudLayout.cpp).
     void BuildGroupHudWidgets(UiNode& parent);

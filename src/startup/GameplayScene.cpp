@@ -23,6 +23,7 @@
 #include "groups/GroupFigureArt.h"
 #include "groups/GroupFigureDrawing.h"
 #include "art/FigureArt.h"
+#include "art/PerkArt.h"
 #include "art/StoryArt.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiInputBridge.h"
@@ -78,6 +79,7 @@ float GameplayScene::Load(FrameContext& ctx)
     manager.hexPointToGo.transform.color = Color{0.45f, 0.85f, 1.0f, 0.9f};
     WireGroupFigureArt(generator, FigureArt::RegisterAll(ctx.atlas));
     StoryArt::WireInto(manager, ctx.atlas);
+    PerkArt::WireInto(manager, ctx.atlas);
     generator.rocketInstallingEffect.sprite = ctx.atlas.Find("launch_scaffold");
     generator.rocketLaunchFlame.sprite = ctx.atlas.Find("launch_flame");
     weather.sprites = WeatherArt::RegisterAll(ctx.atlas);
@@ -123,6 +125,7 @@ void GameplayScene::BuildInterface(FrameContext& ctx)
     manager.consolePanel->SetBottomMargin(44.0f);   // above the help line
     manager.cameraTarget = &cameraTarget;
     manager.BuildGroupHud(root);
+    manager.BuildSheetPanels(root);
     manager.BuildStoryPanels(root);
     BuildPauseStandIn(root, ctx.display);
 }
@@ -145,6 +148,7 @@ void GameplayScene::Update(FrameContext& ctx)
     generator.UpdateEffects(ctx.clock.DeltaTime());
     weather.Update(generator, ctx.clock.UnscaledDeltaTime());
     manager.UpdateGroupHud();
+    manager.UpdateSheetPanels();
     manager.UpdateEndScreen();
     if (pauseStandIn) pauseStandIn->SetActive(manager.PauseAndSettingsPanel.shown);
     generator.StepGroupAnimations(ctx.clock.DeltaGameMicros());

@@ -57,7 +57,6 @@ constexpr int kProductionPerkBonus = 5;
 constexpr int kBuilderPerk = 4;    // construction
 constexpr int kCrafterPerk = 12;   // workshop and lab
 
-constexpr int kSurvivorIdCount = 40;
 
 // The five rocket-part searches: the flag set by the search button, the kind of site the
 // search advances in, and one turn of it.
@@ -75,21 +74,6 @@ constexpr RocketPartSearch kRocketPartSearches[] = {
     { &CharacterObject::isSearchingLifeSupport,        &MapGenerator::IsInLocationCity,              &CharacterObject::IncrementSearchingLifeSupport },
 };
 static_assert(std::size(kRocketPartSearches) == 5);
-
-// True when some survivor id 0-39 is held by no member of an active player group (the
-// same test as GameManager::GeneratePossiblePlayerCharacterID, without drawing).
-bool HasFreePlayerCharacterId(const MapGenerator& generator)
-{
-    std::array<bool, kSurvivorIdCount> taken{};
-    for (const auto& group : generator.listOfCharacterGroups) {
-        if (!group->isCharacterGroupActive || !group->IsPlayerGroup()) continue;
-        for (const CharacterStats& member : group->listOfCharacters)
-            if (member.characterID >= 0 && member.characterID < kSurvivorIdCount) taken[member.characterID] = true;
-    }
-    for (bool t : taken)
-        if (!t) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -253,7 +237,8 @@ void MapGenerator::DoCommTowerEvent(Location& camp)
     // The loot offer's guards: one offer at a time, room in the group, a free survivor id.
     if (manager->NewFoundSurvivorPanel.shown) return;
     if (static_cast<int>(group->listOfCharacters.size()) >= manager->characterMaxLimit) return;
-    if (!HasFreePlayerCharacterId(*this)) return;
+    manager->SetPossiblePlayerIDsAfterInit();
+    if (manager->PossiblePlayerCharactersListOfIDs.empty()) return;
     manager->SetNewFoundSurvivorPanel(*group);
     if (manager->cameraTarget) manager->cameraTarget->position = PositionOf(camp.myPoint) + kCameraAboveCamp;
 }

@@ -160,7 +160,13 @@ TEST_F(GatheringTest, AnEmptySearchSometimesOffersASurvivor)
         const std::size_t before = world.random.draws.size();
         group.SetSearchingForLoot(site);
         EXPECT_EQ(cameraTarget.position == (group.figure.position + Vec2{0.0f, 60.0f}), c.offered);
-        EXPECT_EQ(world.random.draws.size() - before, c.drawn ? 2u : 1u);
+        // An offer goes on to draw the newcomer (id, stats, needs); a refusal draws no more.
+        if (c.offered) {
+            EXPECT_GT(world.random.draws.size() - before, 2u);
+            EXPECT_TRUE(world.manager.NewFoundSurvivorPanel.shown);
+        } else {
+            EXPECT_EQ(world.random.draws.size() - before, c.drawn ? 2u : 1u);
+        }
         if (c.drawn) {
             // One survivor on the map: draws 0 to 34, so the exclusive bound asked is 35.
             EXPECT_EQ(world.random.draws[before + 1].hi, 35.0f);
