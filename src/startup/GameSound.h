@@ -16,4 +16,6 @@ enum class GameSound : int {
     fatMutantExplosionSound,
     defeatSound,
     radiationEnterSound,   // a group took radiation (once per dose)
+    introSound,            // the gameplay scene fades in from black
+    ambientWastelandSound, // the wasteland's wind under the intro fade
 };

@@ -28,6 +28,7 @@
 #include "platform/Display.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
+#include "platform/SceneManager.h"
 #include "platform/SpriteAtlas.h"
 #include "platform/TagRegistry.h"
 #include "art/EffectArt.h"
@@ -39,25 +40,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
 
-constexpr int kStandardMap = 1;
-constexpr int kEnglish = 0;
+constexpr int kTargetFrameRate = 60;
 constexpr Color kBackground = Color::Rgb8(20, 22, 20);
 
 }  // namespace
 
 GameplayScene::GameplayScene()
     : random(SeededRandom::SeedFromTime()), textResources(AssetFolder() / "text"), texts(textResources),
+      languageChoice(texts, languageStore, std::getenv("LANG") ? std::getenv("LANG") : ""),
       manager(tweens, random, &texts), generator(random, routines, tweens),
       rts(camera, cameraTarget), follow(camera, cameraTarget)
 {
     manager.generator = &generator;
     generator.manager = &manager;
-    manager.mapSize = kStandardMap;
-    for (const std::string& name : LocalizationResourceNames(kEnglish)) texts.LoadLocalizedText(name);
+    manager.saveFiles = &saveStore;
+    manager.languageChoice = &languageChoice;
+    manager.cameraTarget = &cameraTarget;
 }
 
 float GameplayScene::Load(FrameContext& ctx)
@@ -75,9 +78,9 @@ float GameplayScene::Load(FrameContext& ctx)
     manager.hexPointToGo.visible = false;
     manager.hexPointToGo.transform.color = Color{0.45f, 0.85f, 1.0f, 0.9f};
     WireGroupFigureArt(generator, FigureArt::RegisterAll(ctx.atlas));
-    tweens.Reserve(4096);
-    generator.BuildGrid();
-    manager.RefreshTurnCounter(generator.turnCounter);
+    ctx.display.SetTargetFrameRate(kTargetFrameRate);
+    // Settings, slot, options and language; the world is built when the scene starts.
+    manager.RunCreationStep();
     return 1.0f;
 }
 
@@ -96,6 +99,12 @@ void GameplayScene::Start(FrameContext& ctx)
     rts.cameraOrthoValue = kCameraOrthoValue;
     rts.speed = kCameraSpeed;
     BuildInterface(ctx);
+    SceneManager* scenes = &ctx.scenes;
+    manager.loadSceneAsync = [scenes](std::string_view name) { scenes->LoadSceneAsync(name); };
+    if (!manager.StartScene()) return;   // a damaged slot: back to the menu
+    if (!manager.isLoadGame) manager.RefreshTurnCounter(generator.turnCounter);
+    // A loaded game opens where its camera was.
+    camera.SetPosition(cameraTarget.position);
     // The game opens on the player's first group, its members and numbers on show.
     manager.SelectNextPlayerGroup();
 }
@@ -134,6 +143,12 @@ void GameplayScene::Update(FrameContext& ctx)
     generator.UpdateEffects(ctx.clock.DeltaTime());
     manager.UpdateGroupHud();
     if (pauseStandIn) pauseStandIn->SetActive(manager.PauseAndSettingsPanel.shown);
+    // The end screen's continue: a click or Enter once it shows.
+    if (manager.endPanel.continueShown && !continuePressed &&
+        (in.GetMouseButtonUp(MouseButton::left) || in.GetKeyDown(Key::returnKey))) {
+        continuePressed = true;
+        manager.PressContinueToMainMenu();
+    }
     generator.StepGroupAnimations(ctx.clock.DeltaGameMicros());
     ui.Update(ctx.clock.UnscaledDeltaTime());
 }
@@ -270,8 +285,12 @@ void GameplayScene::Draw(DrawContext& draw)
     UiDrawList interfaceList;
     ui.BuildDrawList(interfaceList);
     r.DrawUi(interfaceList, draw.atlas);
+    // The intro fade from black over everything.
+    if (manager.BlackFader.shown && manager.BlackFader.transform.color.a > 0) r.FillScreen(manager.BlackFader.transform.color);
     DrawEndPanel(r);
 }
+
+void GameplayScene::OnApplicationPause(bool paused) { manager.OnApplicationPause(paused); }
 
 void GameplayScene::OnDestroy()
 {
@@ -286,18 +305,20 @@ void GameplayScene::BuildPauseStandIn(UiNode& root, Display& display)
 {
     pauseStandIn = &hud::AddFill(root, "PauseStandIn");
     pauseStandIn->Add<UiImage>(kNoSprite, Color{0.0f, 0.0f, 0.0f, 0.55f});   // takes the clicks off the map
-    UiNode& box = hud::AddBox(*pauseStandIn, "box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300.0f, 170.0f});
+    UiNode& box = hud::AddBox(*pauseStandIn, "box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300.0f, 216.0f});
     hud::AddPanelLook(box);
     UiNode& title = hud::AddBox(box, "title", {0.5f, 1}, {0.5f, 1}, {0, -14.0f}, {280.0f, 34.0f});
     hud::AddText(title, manager.Localized("hudPaused"), 24.0f, hud::kHighlightColor, UiAlign::middleCenter);
     struct Choice { const char* key; float y; };
-    for (const Choice choice : {Choice{"hudResume", -70.0f}, Choice{"hudQuit", -116.0f}}) {
+    for (const Choice choice : {Choice{"hudResume", -70.0f}, Choice{"saveAndExit", -116.0f}, Choice{"hudQuit", -162.0f}}) {
         UiNode& button = hud::AddBox(box, choice.key, {0.5f, 1}, {0.5f, 1}, {0, choice.y}, {200.0f, 36.0f});
         hud::AddPanelLook(button, hud::kButtonColor);
         hud::AddLabel(button, "label", manager.Localized(choice.key), 16.0f, hud::kCaptionColor, UiAlign::middleCenter);
         auto& press = button.Add<UiButton>();
         if (std::string_view(choice.key) == "hudResume")
             press.onClick = [this](PointerButton) { manager.CloseSettingsPanel(); };
+        else if (std::string_view(choice.key) == "saveAndExit")
+            press.onClick = [this](PointerButton) { manager.PressSaveAndExit(); };
         else
             press.onClick = [&display](PointerButton) { display.RequestQuit(); };
     }

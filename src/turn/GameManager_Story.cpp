@@ -10,7 +10,7 @@ void GameManager::PressCollectRocketGuidanceBoard() {}
 void GameManager::PressCollectLifeSupport() {}
 void GameManager::PressLaunchRocket() {}
 // GameManager: the story's panels
-//   RefreshObjectivesPanel, RefreshOtherObjectsValues
+//   RefreshObjectivesPanel, RefreshOtherObjectsValues, LoadQuests
 
 #include "startup/GameManager.h"
 
@@ -18,3 +18,7 @@ void GameManager::PressLaunchRocket() {}
 void GameManager::RefreshObjectivesPanel() {}
 // Filled by the story work: the story-driven buttons and values.
 void GameManager::RefreshOtherObjectsValues() {}
+
+// Filled by the story work: the 17 story keys of a loaded slot (a missing one is written
+// with the current value, in one batch).
+void GameManager::LoadQuests() {}
