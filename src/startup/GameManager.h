@@ -665,6 +665,8 @@ public:
     // at once, that the one-time tutorial was shown). Other values do nothing.
     void PressNextTutorial(int value);
     static constexpr float kIntroFadeSeconds = 3.0f;
+    // The click of a button built outside the controller (the tutorial panels).
+    void PlayInterfaceClick() { PlayClick(); }
 
     // Accessors.
     const std::string& GetSettingsFile() const { return settingsFile; }

@@ -103,10 +103,12 @@ void GameplayScene::Start(FrameContext& ctx)
     manager.loadSceneAsync = [scenes](std::string_view name) { scenes->LoadSceneAsync(name); };
     if (!manager.StartScene()) return;   // a damaged slot: back to the menu
     if (!manager.isLoadGame) manager.RefreshTurnCounter(generator.turnCounter);
-    // A loaded game opens where its camera was.
-    camera.SetPosition(cameraTarget.position);
-    // The game opens on the player's first group, its members and numbers on show.
+    // The game opens on the player's first group, its members and numbers on show; a new
+    // game looks at it, a loaded one where its camera was.
+    const Vec2 savedView = cameraTarget.position;
     manager.SelectNextPlayerGroup();
+    if (manager.isLoadGame) cameraTarget.position = savedView;
+    camera.SetPosition(cameraTarget.position);
 }
 
 void GameplayScene::BuildInterface(FrameContext& ctx)
@@ -125,6 +127,7 @@ void GameplayScene::BuildInterface(FrameContext& ctx)
     manager.consolePanel->SetBottomMargin(44.0f);   // above the help line
     manager.cameraTarget = &cameraTarget;
     manager.BuildGroupHud(root);
+    tutorialPanels.Build(root, manager);
     BuildPauseStandIn(root, ctx.display);
 }
 
@@ -143,6 +146,7 @@ void GameplayScene::Update(FrameContext& ctx)
     generator.UpdateEffects(ctx.clock.DeltaTime());
     manager.UpdateGroupHud();
     if (pauseStandIn) pauseStandIn->SetActive(manager.PauseAndSettingsPanel.shown);
+    tutorialPanels.Update();
     // The end screen's continue: a click or Enter once it shows.
     if (manager.endPanel.continueShown && !continuePressed &&
         (in.GetMouseButtonUp(MouseButton::left) || in.GetKeyDown(Key::returnKey))) {

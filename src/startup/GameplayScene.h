@@ -36,6 +36,7 @@
 #include "records/LocalizationManager.h"
 #include "records/SettingsFileLanguageStore.h"
 #include "startup/GameManager.h"
+#include "startup/TutorialPanels.h"
 #include "world/CellArt.h"
 #include "world/MapGenerator.h"
 
@@ -68,6 +69,7 @@ public:
     CameraRTS& Rts() { return rts; }
     // The camera-target object the view glides to (other parts jump the view by moving it).
     Transform& CameraTarget() { return cameraTarget; }
+    const TutorialPanels& Tutorials() const { return tutorialPanels; }
 
     static constexpr float kStartOrthographicSize = 420.0f;
     // Margin term of the camera's soft bounds (world units).
@@ -121,4 +123,5 @@ private:
     TagRegistry* tags = nullptr;
     UiNode* pauseStandIn = nullptr;
     bool continuePressed = false;     // the end screen's continue was taken
+    TutorialPanels tutorialPanels;
 };
