@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -135,4 +136,20 @@ TEST_F(GameplaySceneSaves, SaveAndExitFromThePausePanelWritesTheSlotThenLeavesFo
     EXPECT_EQ(scenes.ActiveSceneName(), "gameplay");
     Frames(30);
     EXPECT_EQ(scenes.ActiveSceneName(), "menuScene");
+}
+
+TEST_F(GameplaySceneSaves, ADamagedSlotLeadsBackToTheMenuUntouched)
+{
+    std::filesystem::create_directories(folder / "hexodus");
+    std::ofstream(folder / "hexodus" / "saveslot2.txt") << "hexodus-keyed-save 1\n[ cut off";
+    ChooseSlot(1, true);
+    const auto before = std::filesystem::file_size(folder / "hexodus" / "saveslot2.txt");
+    ASSERT_TRUE(loop.StartWith("gameplay", input));
+    Frames(3);
+    loop.NotifyApplicationPause(true);
+    Frames(3);
+    EXPECT_EQ(scenes.ActiveSceneName(), "menuScene");
+    EXPECT_EQ(std::filesystem::file_size(folder / "hexodus" / "saveslot2.txt"), before);
+    EXPECT_FALSE(store.FileExists("saveslot1.txt"));
+    EXPECT_FALSE(store.FileExists("saveslot3.txt"));
 }
