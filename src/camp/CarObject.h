@@ -10,6 +10,8 @@
 #include "platform/HexPoint.h"
 #include "platform/Sprite.h"
 
+#include <string>
+
 class CharacterObject;
 class MapGenerator;
 
@@ -88,4 +90,8 @@ public:
     void MoveCarToByPush(HexPoint movePoint);
     // A parked car shoved aside by an armoured car coming in direction code `directionComing`.
     void GetPushBack(int directionComing, CharacterObject& characterAttacking);
+
+    // --- Save record (startup/RecordWriters.cpp) ---
+    // The 9-field car record (its move points are written but not read back).
+    std::string GetCarInSaveFormat() const;
 };

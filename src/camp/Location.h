@@ -335,6 +335,30 @@ public:
     // A lightning bolt struck the camp's cell.
     void GetLightningStruke();
 
+    // --- Save records (startup/RecordWriters.cpp) ---
+    // The 15-field location record: explored share with two decimals, the farm growth
+    // (field 11) with up to seven significant digits; ';' in the camp name becomes a space.
+    std::string GetObjectInSaveFormat() const;
+    // The camp sub-keys: each array's entries joined by ';' (18, 16, 19 and 16 entries),
+    // the storage and the workshop queue as item token lists, the lab queue as ids, and
+    // the workshop key that is always empty.
+    std::string GetLocationHasThisBuildingSaveInfo() const;
+    std::string GetLocationBuildingCurrentConditionSaveInfo() const;
+    std::string GetLocationIsBuildingThisBuildingSaveInfo() const;
+    std::string GetLocationCurrentTimesBuildingsSaveInfo() const;
+    std::string GetLocationInventorySaveInfo() const;
+    std::string GetLocationWorkshopInfo() const { return {}; }
+    std::string GetLocationItemsBeingCraftSaveInfo() const;
+    std::string GetLocationItemsBeingCraftAtLabSaveInfo() const;
+    // Copy the entries, in order, into the first positions of the array, stopping at its
+    // end; an empty list changes nothing.
+    void SetHasThisBuildingAll(const std::vector<bool>& boolList);
+    void SetBuildingCurrentConditionAll(const std::vector<int>& intList);
+    void SetBuildingIsBuildingThisBuildingAll(const std::vector<int>& intList);
+    void SetCurrentTimesBuildingsAll(const std::vector<int>& intList);
+    // The workshop key carries nothing.
+    void SetWorkshopItemByLoad(const std::vector<int>&) {}
+
 private:
     // Sets the kind, shows the tile with `sprite`, hides the camp drawing, names it.
     void SetSiteKind(LocationKind kind, SpriteId sprite);

@@ -1,5 +1,5 @@
 // GameManager: music and voices
-//   PlayEpicMusic, PlaySurvivorDeadSound, FadeOutSound, FadeInSound
+//   PlayEpicMusic, PlaySurvivorDeadSound, FadeOutSound, FadeInSound, SetMusic, MusicListener
 
 #include "startup/GameManager.h"
 
@@ -11,3 +11,8 @@ void GameManager::PlaySurvivorDeadSound(const CharacterStats&) {}
 // Filled by the music work.
 Routine GameManager::FadeOutSound(SoundSource*, float, int) { co_return; }
 Routine GameManager::FadeInSound(SoundSource*, float, int) { co_return; }
+
+// Filled by the music work: the playlist's first track.
+void GameManager::SetMusic() {}
+// Filled by the music work: starts the routine that plays the next track when one ends.
+void GameManager::MusicListener() {}

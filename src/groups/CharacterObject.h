@@ -118,6 +118,15 @@ public:
     bool IsPlayerGroup() const { return typeOfCharacterControl == TypeOfCharacterObject::playerSurvivor; }
     bool IsMutantGroup() const { return typeOfCharacterControl == TypeOfCharacterObject::mutant; }
 
+    // === Save records (startup/RecordWriters.cpp) ======================================
+    // The group record: 10 fields for a player group, 9 for any other side (cells by
+    // their number; an off-grid point is written -1).
+    std::string GetGroupInfoInSaveFormat() const;
+    // The inventory as an item token list.
+    std::string GetGroupInventoryInfoSaveFormat() const;
+    // The members' survivor records joined by '-'.
+    std::string GetGroupListOfCharsSaveFormat() const;
+
     // === Life: creation, selection, the after-action check, leaving play
     //     (groups/CharacterObject_Life.cpp) ===========================================
     // The first group of a new game: 6 survivors on easy, 5 otherwise (fewer when ids run

@@ -33,6 +33,8 @@ public:
     bool StartWith(std::string_view sceneName, const InputState& input);
     // One frame of `deltaMicros` wall time with this frame's input, drawn into `renderer`.
     void RunFrame(std::int64_t deltaMicros, const InputState& input, Renderer& renderer);
+    // Tells the running scene that the application was paused (true) or resumed.
+    void NotifyApplicationPause(bool paused) { scenes.NotifyApplicationPause(paused); }
 
     const FrameClock& Clock() const { return clock; }
     FrameClock& Clock() { return clock; }

@@ -54,6 +54,7 @@ void InputState::BeginFrame()
     pointerDelta = {};
     wheelDelta = 0.0f;
     textTyped.clear();
+    pauseEvents.clear();
 
     // Drop the touches that ended last frame, keeping the rest in the order they came down.
     std::size_t kept = 0;
@@ -225,4 +226,11 @@ bool InputState::GetMouseButtonHeld(MouseButton button) const
 bool InputState::GetMouseButtonUp(MouseButton button) const
 {
     return IsValid(button) && (buttons[Index(button)] & kWentUp);
+}
+
+void InputState::OnApplicationPause(bool paused, bool always)
+{
+    if (paused == applicationPaused && !always) return;
+    applicationPaused = paused;
+    pauseEvents.push_back(paused);
 }

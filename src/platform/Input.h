@@ -55,6 +55,12 @@ public:
     // Releases every held key and button (window focus lost): Up edges this frame, no Down.
     void ReleaseAll();
 
+    // --- Application pause (focus lost or gained, minimised or restored, quitting) ---
+    // The pauses (true) and resumes (false) reported this frame, in order; a report that
+    // repeats the current state is dropped unless `always` (quitting).
+    void OnApplicationPause(bool paused, bool always = false);
+    const std::vector<bool>& ApplicationPauseEvents() const { return pauseEvents; }
+
     // --- Feeding (SDL layer and tests) ---
     // A key went down; a key already held (auto-repeat) changes nothing.
     void OnKeyDown(Key key);
@@ -112,6 +118,8 @@ public:
     bool IsCursorVisible() const { return cursorVisible; }
 
 private:
+    std::vector<bool> pauseEvents;
+    bool applicationPaused = false;
     static constexpr int Index(MouseButton b) { return static_cast<int>(b); }
     static bool IsValid(Key key);
     static bool IsValid(MouseButton button);

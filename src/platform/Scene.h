@@ -41,4 +41,6 @@ public:
     virtual void Draw(DrawContext&) {}
     // Once, before the scene is destroyed at a scene switch or at the end of the run.
     virtual void OnDestroy() {}
+    // The application was paused (focus lost, minimised, quitting: true) or resumed.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 };

@@ -67,6 +67,11 @@ public:
     void EndFrame(const FrameServices& services);
     // Destroys the active scene (OnDestroy first) and drops any load; the end of the run.
     void Shutdown();
+    // Hands an application pause or resume to the running scene once it has started.
+    void NotifyApplicationPause(bool paused)
+    {
+        if (active.scene && active.started) active.scene->OnApplicationPause(paused);
+    }
 
 private:
     struct Entry {

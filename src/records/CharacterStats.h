@@ -7,7 +7,9 @@
 #include "records/Item.h"
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class RandomSource;
@@ -39,6 +41,16 @@ public:
     // A new random survivor with this portrait and name id (0-19 men, 20-39 women). Draws,
     // in order: the stat coins of DistrubutePointsInStats(4), then the profession.
     CharacterStats(int id, RandomSource& random);
+
+    // --- Save record (startup/CharacterStats_Save.cpp) ---
+    // A survivor read back from the 28 fields of its record (startup/RecordStrings.h):
+    // the bare record's defaults, then every field that parses. Missing fields read as
+    // not parsing; the caller skips records under 28 fields.
+    explicit CharacterStats(std::span<const std::string_view> characterInfo);
+    // The 28-field record. A name's ';' and '-' become spaces and negative numbers are
+    // written as 0, so the record splits back as written.
+    std::string GetCharInfoInSaveFormat() const;
+    static constexpr std::size_t kSaveFieldCount = 28;
 
     // --- Creation steps ---
     // Sets all five base stats to 1, then hands out n points by fair coins in passes over

@@ -47,6 +47,7 @@ class Location;
 class MapGenerator;
 class RandomSource;
 class RoutineRunner;
+class SaveFileData;
 class SaveFileStore;
 class TweenService;
 class UiImage;
@@ -161,7 +162,7 @@ public:
     static constexpr float kPanelOpenSeconds = 0.2f;
 
     // --- Walks, gathering and the dispatcher (groups/) ---
-    bool hasAutoStoreResources = false;  // a group entering the camp stores its resources
+    bool hasAutoStoreResources = true;   // a group entering the camp stores its resources
     // Countdowns of the rocket-part searches, shared by every group; 0 means not running
     // (the found flags are with the story state).
     int turnsUntilFindComputerStabilizer = 0;
@@ -813,8 +814,107 @@ public:
     bool AutoSaveIfDue(int numberOfTurns);
 
     // --- Saving (startup/GameManager_Save.cpp) ---
-    // Writes the whole game into the current slot; hides SavingTextDisplay when done.
+    // Writes the whole game into the current slot in one atomic replacement (a failed
+    // write keeps the old file and posts "saveFailed"); hides SavingTextDisplay when done.
+    // Nothing is written while IsSaveAllowed() is false.
     void SaveGame();
+    // A slot is chosen, the world exists, and the game is neither over nor launching.
+    bool IsSaveAllowed() const;
+    // Every key of a save of the running game, as SaveGame writes it.
+    void BuildSaveData(SaveFileData& slot);
+    bool lastSaveFailed = false;         // the last SaveGame tried to write and could not
+    // Save and exit: click, the delayed save (0.2 s real time), the leave (0.4 s).
+    void PressSaveAndExit();
+    // 0.2 s of real time, then SaveGame (also started after a confirmed scrap).
+    Routine SaveLateGame();
+    // 0.4 s of real time, then "menuScene" loads, unless the save just failed.
+    Routine ExitGameplay();
+    // The end screen's continue button: the return to the menu.
+    void PressContinueToMainMenu();
+    // 0.01 s of real time, then "menuScene" loads. Writes nothing.
+    Routine ExitToMainMenuCoroutine();
+    // The platform paused or resumed the application (focus, minimise, quit): saves.
+    void OnApplicationPause(bool pauseStatus);
+    void OnApplicationPause();
+    // Starts a routine of the controller on the scene's runner (nothing without one).
+    void StartManagerRoutine(Routine routine, const char* name);
+    // Loads a scene by name; the scene wires it to its scene manager.
+    std::function<void(std::string_view)> loadSceneAsync;
+
+    // --- Start-up (startup/GameManager_StartUp.cpp) ---
+    std::string settingsFile = "settings.txt";
+    std::string saveslot1 = "saveslot1.txt";
+    std::string saveslot2 = "saveslot2.txt";
+    std::string saveslot3 = "saveslot3.txt";
+    bool isLoadGame = false;             // the scene rebuilds a saved game
+    bool vipMode = false;
+    std::vector<int> itemID_schematicsFound;   // learned schematics, in the order found
+    bool HasShowBuildCampTut = false;
+    // Interface settings of "settings.txt" (their keys are the field names).
+    bool confirmToScrap = false;
+    float grayScale = 0.0f;
+    bool isFullScreen = true;
+    bool isVSync = true;
+    int currentResolution = 9;
+    float uiScale = 1.0f;
+    float soundFxVolume = 1.0f;
+    float ambientFxVolume = 1.0f;
+    float musicFxVolume = 0.6f;          // the running value; a missing key is seeded 0.75
+    int language = 0;
+    float originalCanvasScale = 1.0f;
+    bool firstTime = true;
+    bool willDisplayTutorial = true;
+    int maxNotifications = 20;
+    // (the story state saved with the game is with the story's section)
+    // The tutorial panels (TutorialLocationFound and TutorialCarInfo are with the map's
+    // and the display's objects).
+    InterfaceObject TutorialIntro;
+    std::array<InterfaceObject, 6> Tutorial;   // Tutorial1 ... Tutorial6
+    InterfaceObject TutorialBuildCamp;
+    // The language of the scene; FirstLanguageCheck runs on it at start-up when set.
+    class LanguageChoice* languageChoice = nullptr;
+
+    // The creation steps after the scene's own (frame rate, tween pool, the generator):
+    // slot choice, load flag, options, schematics, tutorial flags, the interface settings
+    // (missing keys seeded in one write), quests or the new game's turn, the language,
+    // the initial settings and the interface scale. Needs saveFiles.
+    void RunCreationStep();
+    // The scene start: the intro fade, then the saved world or a new one, then the music.
+    // False when the saved slot cannot be read (nothing built; back to the menu).
+    bool StartScene();
+    bool slotIsUnreadable = false;       // the chosen slot exists but cannot be read
+    // Starts BlackFaderIntro.
+    void InitiateGame();
+    // 3 s fade from black with the intro sounds; then the intro tutorial of a new game
+    // (while tutorial tooltips are on) and the music listener.
+    Routine BlackFaderIntro();
+    // The tutorial buttons 0-9: close one panel, open the next (7-9 remember, in the slot
+    // at once, that the one-time tutorial was shown). Other values do nothing.
+    void PressNextTutorial(int value);
+    static constexpr float kIntroFadeSeconds = 3.0f;
+    // The click of a button built outside the controller (the tutorial panels).
+    void PlayInterfaceClick() { PlayClick(); }
+
+    // Accessors.
+    const std::string& GetSettingsFile() const { return settingsFile; }
+    const std::string& GetSaveGameFile() const { return savegameFile; }
+    bool WasLoadGame() const { return isLoadGame; }
+    int GetLanguage() const { return language; }
+    int GetEnemySpawnRate() const { return enemySpawnRate; }
+    bool GetHasTutorialTooltips() const { return hasTutorialTooltips; }
+    bool IsMouseMainActions() const { return mouseMainActions; }
+    bool GetHasAutoStore() const { return hasAutoStoreResources; }
+    float GetUIScale() const { return uiScale; }
+    bool GetIsEditingName() const { return isNameEditing; }
+    int GetCharacterMaxLimit() const { return characterMaxLimit; }
+    SoundSource* CurrentMusicPlaying() const { return currentMusicPlaying; }
+    void SetCurrentMusicPlaying(SoundSource* source) { currentMusicPlaying = source; }
+
+    // --- Entry points of the options, music and story work (frontend/, turn/) ---
+    void SetInitialSettings();
+    void SetScaleFactorAccordingToDevice();
+    void SetMusic();
+    void MusicListener();
 
     // --- Story (turn/GameManager_Story.cpp) ---
     // (currentStoryStage and the found parts are with the story buttons above)
@@ -851,6 +951,7 @@ public:
     void LoadQuests();
     // True from the launch press on: no turn, save or loss follows.
     bool rocketLaunched = false;
+    bool isLeavingToMenu = false;        // the end screen's continue was taken
     // Won, lost or launching: no turn starts and nothing saves.
     bool IsGameOver() const { return isLose || rocketLaunched; }
 
@@ -887,8 +988,6 @@ public:
     UiNode* EndScreen = nullptr;
     void BuildEndScreen(UiNode& canvasRoot);
     void UpdateEndScreen();
-    // The end screen's continue: back to the menu.
-    void PressContinueToMainMenu();
     // What the transmission panel was last given (kept as data for tests and redraws).
     int eventPanelIcon = -1;
     std::string eventText;

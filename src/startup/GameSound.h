@@ -20,4 +20,6 @@ enum class GameSound : int {
     thunderSounds,         // a thunder clap; the variant is the clip (0-2)
     grenadeExplosionSound, // a booby trap going off on an empty cell
     ScrapItemSounds,       // an item scrapped in the camp storage; variant: the clip of the list
+    introSound,            // the gameplay scene fades in from black
+    ambientWastelandSound, // the wasteland's wind under the intro fade
 };

@@ -31,6 +31,7 @@
 #include "platform/Display.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
+#include "platform/SceneManager.h"
 #include "platform/SpriteAtlas.h"
 #include "platform/TagRegistry.h"
 #include "art/EffectArt.h"
@@ -42,25 +43,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
 
-constexpr int kStandardMap = 1;
-constexpr int kEnglish = 0;
+constexpr int kTargetFrameRate = 60;
 constexpr Color kBackground = Color::Rgb8(20, 22, 20);
 
 }  // namespace
 
 GameplayScene::GameplayScene()
     : random(SeededRandom::SeedFromTime()), textResources(AssetFolder() / "text"), texts(textResources),
+      languageChoice(texts, languageStore, std::getenv("LANG") ? std::getenv("LANG") : ""),
       manager(tweens, random, &texts), generator(random, routines, tweens),
       rts(camera, cameraTarget), follow(camera, cameraTarget)
 {
     manager.generator = &generator;
     generator.manager = &manager;
-    manager.mapSize = kStandardMap;
-    for (const std::string& name : LocalizationResourceNames(kEnglish)) texts.LoadLocalizedText(name);
+    manager.saveFiles = &saveStore;
+    manager.languageChoice = &languageChoice;
+    manager.cameraTarget = &cameraTarget;
 }
 
 float GameplayScene::Load(FrameContext& ctx)
@@ -83,9 +86,9 @@ float GameplayScene::Load(FrameContext& ctx)
     generator.rocketInstallingEffect.sprite = ctx.atlas.Find("launch_scaffold");
     generator.rocketLaunchFlame.sprite = ctx.atlas.Find("launch_flame");
     weather.sprites = WeatherArt::RegisterAll(ctx.atlas);
-    tweens.Reserve(4096);
-    generator.BuildGrid();
-    manager.RefreshTurnCounter(generator.turnCounter);
+    ctx.display.SetTargetFrameRate(kTargetFrameRate);
+    // Settings, slot, options and language; the world is built when the scene starts.
+    manager.RunCreationStep();
     return 1.0f;
 }
 
@@ -105,8 +108,16 @@ void GameplayScene::Start(FrameContext& ctx)
     rts.cameraOrthoValue = kCameraOrthoValue;
     rts.speed = kCameraSpeed;
     BuildInterface(ctx);
-    // The game opens on the player's first group, its members and numbers on show.
+    SceneManager* scenes = &ctx.scenes;
+    manager.loadSceneAsync = [scenes](std::string_view name) { scenes->LoadSceneAsync(name); };
+    if (!manager.StartScene()) return;   // a damaged slot: back to the menu
+    if (!manager.isLoadGame) manager.RefreshTurnCounter(generator.turnCounter);
+    // The game opens on the player's first group, its members and numbers on show; a new
+    // game looks at it, a loaded one where its camera was.
+    const Vec2 savedView = cameraTarget.position;
     manager.SelectNextPlayerGroup();
+    if (manager.isLoadGame) cameraTarget.position = savedView;
+    camera.SetPosition(cameraTarget.position);
 }
 
 void GameplayScene::BuildInterface(FrameContext& ctx)
@@ -127,6 +138,7 @@ void GameplayScene::BuildInterface(FrameContext& ctx)
     manager.BuildGroupHud(root);
     manager.BuildSheetPanels(root);
     manager.BuildStoryPanels(root);
+    tutorialPanels.Build(root, manager);
     BuildPauseStandIn(root, ctx.display);
 }
 
@@ -151,6 +163,9 @@ void GameplayScene::Update(FrameContext& ctx)
     manager.UpdateSheetPanels();
     manager.UpdateEndScreen();
     if (pauseStandIn) pauseStandIn->SetActive(manager.PauseAndSettingsPanel.shown);
+    tutorialPanels.Update();
+    // The end screen's continue: its button, or Enter once it shows.
+    if (manager.endPanel.continueShown && in.GetKeyDown(Key::returnKey)) manager.PressContinueToMainMenu();
     generator.StepGroupAnimations(ctx.clock.DeltaGameMicros());
     FollowRocket();
     ui.Update(ctx.clock.UnscaledDeltaTime());
@@ -281,6 +296,8 @@ void GameplayScene::Draw(DrawContext& draw)
     UiDrawList interfaceList;
     ui.BuildDrawList(interfaceList);
     r.DrawUi(interfaceList, draw.atlas);
+    // The intro fade from black over everything.
+    if (manager.BlackFader.shown && manager.BlackFader.transform.color.a > 0) r.FillScreen(manager.BlackFader.transform.color);
 }
 
 void GameplayScene::FollowRocket()
@@ -297,6 +314,8 @@ void GameplayScene::FollowRocket()
     generator.rocketLaunchFlame.order = rocket->order - 1;
 }
 
+void GameplayScene::OnApplicationPause(bool paused) { manager.OnApplicationPause(paused); }
+
 void GameplayScene::OnDestroy()
 {
     if (!tags) return;
@@ -310,18 +329,20 @@ void GameplayScene::BuildPauseStandIn(UiNode& root, Display& display)
 {
     pauseStandIn = &hud::AddFill(root, "PauseStandIn");
     pauseStandIn->Add<UiImage>(kNoSprite, Color{0.0f, 0.0f, 0.0f, 0.55f});   // takes the clicks off the map
-    UiNode& box = hud::AddBox(*pauseStandIn, "box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300.0f, 170.0f});
+    UiNode& box = hud::AddBox(*pauseStandIn, "box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300.0f, 216.0f});
     hud::AddPanelLook(box);
     UiNode& title = hud::AddBox(box, "title", {0.5f, 1}, {0.5f, 1}, {0, -14.0f}, {280.0f, 34.0f});
     hud::AddText(title, manager.Localized("hudPaused"), 24.0f, hud::kHighlightColor, UiAlign::middleCenter);
     struct Choice { const char* key; float y; };
-    for (const Choice choice : {Choice{"hudResume", -70.0f}, Choice{"hudQuit", -116.0f}}) {
+    for (const Choice choice : {Choice{"hudResume", -70.0f}, Choice{"saveAndExit", -116.0f}, Choice{"hudQuit", -162.0f}}) {
         UiNode& button = hud::AddBox(box, choice.key, {0.5f, 1}, {0.5f, 1}, {0, choice.y}, {200.0f, 36.0f});
         hud::AddPanelLook(button, hud::kButtonColor);
         hud::AddLabel(button, "label", manager.Localized(choice.key), 16.0f, hud::kCaptionColor, UiAlign::middleCenter);
         auto& press = button.Add<UiButton>();
         if (std::string_view(choice.key) == "hudResume")
             press.onClick = [this](PointerButton) { manager.CloseSettingsPanel(); };
+        else if (std::string_view(choice.key) == "saveAndExit")
+            press.onClick = [this](PointerButton) { manager.PressSaveAndExit(); };
         else
             press.onClick = [&display](PointerButton) { display.RequestQuit(); };
     }

@@ -1,7 +1,8 @@
 #pragma once
-// The gameplay scene: the scene controller and the world model of one game. For now it
-// starts a new standard map (a time-seeded random source, so every map differs) in
-// English and shows it: the cells row by row with their decorations and forests, the roads
+// The gameplay scene: the scene controller and the world model of one game. It starts from
+// "settings.txt" and the slot the menu chose: a new map (a time-seeded random source, so
+// every map differs) or the saved world, in the stored language, under the intro fade, and
+// shows it: the cells row by row with their decorations and forests, the roads
 // with their sites, cars and radiation areas (a site's name and searched share while the
 // pointer rests on it), the fog lifting around the first group, the hover mark under the
 // pointer and the hex grid toggle, with the message console, the notification row and the
@@ -10,8 +11,7 @@
 // action points; the targeting modes mark their hexes; effects and hit numbers play on the
 // map. The map camera is dragged with the mouse (or a finger), zoomed with the wheel or a
 // pinch and moved with the keys, inside soft bounds; it follows the selected group while
-// following is on. Saved games, the language choice and the menus come with the start-up
-// and front-end work.
+// following is on. The pause panel saves and leaves; switching away from the window saves.
 //
 // Night falls after turn 42 and the map darkens.
 // Keys: arrows / WASD pan, + / - or the wheel zoom, G the grid, and the game's shortcuts
@@ -23,6 +23,7 @@
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
 #include "platform/Gestures.h"
+#include "platform/KeyedSaveFile.h"
 #include "platform/Random.h"
 #include "platform/RoutineRunner.h"
 #include "platform/Scene.h"
@@ -32,8 +33,11 @@
 #include "platform/Tween.h"
 #include "platform/WorldText.h"
 #include "platform/UiSystem.h"
+#include "records/LanguageChoice.h"
 #include "records/LocalizationManager.h"
+#include "records/SettingsFileLanguageStore.h"
 #include "startup/GameManager.h"
+#include "startup/TutorialPanels.h"
 #include "world/CellArt.h"
 #include "world/MapGenerator.h"
 
@@ -55,6 +59,8 @@ public:
     void Update(FrameContext& ctx) override;
     void Draw(DrawContext& draw) override;
     void OnDestroy() override;
+    // Focus lost or gained, minimised or restored, quitting: the game is saved.
+    void OnApplicationPause(bool paused) override;
 
     MapGenerator& Generator() { return generator; }
     GameManager& Manager() { return manager; }
@@ -65,6 +71,7 @@ public:
     CameraRTS& Rts() { return rts; }
     // The camera-target object the view glides to (other parts jump the view by moving it).
     Transform& CameraTarget() { return cameraTarget; }
+    const TutorialPanels& Tutorials() const { return tutorialPanels; }
 
     static constexpr float kStartOrthographicSize = 420.0f;
     // Margin term of the camera's soft bounds (world units).
@@ -96,6 +103,9 @@ private:
     UiSystem ui;
     FolderTextResources textResources;
     LocalizationManager texts;
+    SaveFileStore saveStore{SaveFileStore::DefaultFolder()};   // settings.txt and the slots
+    SettingsFileLanguageStore languageStore{saveStore};
+    LanguageChoice languageChoice;
     GameManager manager;
     MapGenerator generator;
 
@@ -116,4 +126,5 @@ private:
     bool pointerMoved = false;
     TagRegistry* tags = nullptr;
     UiNode* pauseStandIn = nullptr;
+    TutorialPanels tutorialPanels;
 };

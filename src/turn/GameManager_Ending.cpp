@@ -91,6 +91,3 @@ Routine GameManager::WinPanelOn()
     Routine steps = EndPanelOn(kWinTextAfterSeconds);
     co_await steps;
 }
-
-// Filled by the start-up work, which owns leaving the scene: click, then the menu.
-void GameManager::PressContinueToMainMenu() { PlayClick(); }

@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CarObject;
@@ -42,6 +43,7 @@ class Location;
 struct RadiationObject;
 class RandomSource;
 class RoutineRunner;
+class SaveFileData;
 class SuppliesScript;
 class TextOnCharacterScript;
 class TweenService;
@@ -825,6 +827,49 @@ public:
     void CheckForSuppliesSpawn();
     // True when an active crate stands on the point.
     bool HasAnySupply(HexPoint thisPoint) const;
+
+    // === Saving (startup/MapGenerator_Save.cpp) ==========================================
+    // The four writers of GameManager::SaveGame, in its order; each adds its keys to `slot`
+    // (the whole slot is written at once by the caller).
+    // "tile"+i for every cell (also kept in allMapCellsSaveFormat).
+    void SaveTileObjects(SaveFileData& slot);
+    // "location"+j with the camp sub-keys of the encampments, then "carPlace"+i.
+    void SaveLocationsAndTempObjectsObjects(SaveFileData& slot) const;
+    // "characterGroup"+k, and for a player group its inventory and members; k counts the
+    // active groups only.
+    void SaveListOfCharacters(SaveFileData& slot) const;
+    // The seven weather keys.
+    void SaveRainState(SaveFileData& slot) const;
+    // A single cell or the story are never saved on their own: saves are whole.
+    void SaveTileObject(int) {}
+    void SaveQuests() {}
+    // A camp sub-key list split at ';': "True" entries true / entries that parse, else 0.
+    static std::vector<bool> GetBoolListFromString(std::string_view stringList);
+    static std::vector<int> GetIntListFromString(std::string_view stringList);
+
+    // === Loading (startup/MapGenerator_Load.cpp) =========================================
+    // Rebuilds the saved world of GameManager::savegameFile. False, with nothing built,
+    // when the slot cannot be read; a slot never saved (no "tile0") gets a new world from
+    // its options.
+    bool BuildLoadGame();
+    // The same from slot data already read (tests, benchmarks). Precondition: no cells yet.
+    void BuildLoadGame(const SaveFileData& slot);
+    // Camera target, turn counter and the record caches from the slot.
+    void LoadSavedGameInfo(const SaveFileData& slot);
+    // Cells with their hazards and roads, the road pieces, locations, cars.
+    void GenerateBaseGrasslandWithLoadInfo(const SaveFileData& slot);
+    // The groups of allListOfCharacters.
+    void InsertListOfCharsWithLoadInfo(const SaveFileData& slot);
+    // The weather keys and their running effects.
+    void LoadAndCheckForRain(const SaveFileData& slot);
+    // Record readers. Fields that do not parse leave their targets; an object whose cell
+    // is off the grid (or a car of no model, a mutant of no code) is skipped and logged.
+    void SetTileFromTheString(WalkableCell& thisTile, std::string_view thisStringInfo);
+    void SetLocationObjectsFromTheString(std::string_view thisStringInfo, int indexOfLocationInSave,
+                                         const SaveFileData& slot);
+    void SetCarsObjectsFromTheString(std::string_view thisStringInfo, int indexOfTempLocationInSave);
+    void SetCharacterGroupsFromTheString(std::string_view thisStringInfo, int indexOfLocationInSave,
+                                         const SaveFileData& slot);
 
 private:
     // The last frame of a turn (turn/MapGenerator_NextTurn.cpp): the open parts of the

@@ -17,6 +17,8 @@
 #include "platform/Sprite.h"
 #include "world/CloudScript.h"
 
+#include <string>
+
 class GameManager;
 class MapGenerator;
 
@@ -118,6 +120,10 @@ public:
 
     // Number of pulses started, for the record of what a noise reached.
     int noisePulsesStarted = 0;
+
+    // --- Save record (startup/RecordWriters.cpp) ---
+    // The 16-field cell record; field 3 is "True" when the fog cover is gone.
+    std::string GetObjectInSaveFormat() const;
 
 private:
     Routine NoiseOnCell();

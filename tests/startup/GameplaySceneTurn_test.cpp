@@ -54,6 +54,9 @@ TEST_F(GameplaySceneTurn, SpaceEndsTheTurnOnceAndTheButtonComesBack)
     EXPECT_EQ(g.turnCounter, 1);
     EXPECT_EQ(m.ButtonNextTurnText, "Turn 1");   // the scene speaks English
 
+    PressSpace();   // the first press lifts the intro's black fader
+    EXPECT_FALSE(m.BlackFader.shown);
+    EXPECT_EQ(g.turnCounter, 1);
     PressSpace();
     EXPECT_FALSE(m.ButtonNextTurn.shown);
     PressSpace();   // ignored while the turn runs
@@ -69,6 +72,7 @@ TEST_F(GameplaySceneTurn, NightFallsAfterTurn42AndTheMapDarkens)
     MapGenerator& g = Scene().Generator();
     GameManager& m = Scene().Manager();
     g.turnCounter = 46;
+    PressSpace();   // lifts the intro's black fader
     const std::size_t rectsByDay = renderer.rects.size();
     Frames(1);
     const std::size_t perFrameByDay = renderer.rects.size() - rectsByDay;

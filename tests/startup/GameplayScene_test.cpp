@@ -106,8 +106,8 @@ TEST_F(GameplaySceneTest, EscapePausesAndThePauseQuitButtonLeaves)
     input.OnKeyUp(Key::escape);
     EXPECT_TRUE(Scene().Manager().PauseAndSettingsPanel.shown);
     EXPECT_FALSE(display.QuitRequested());
-    // The stand-in's quit button sits under its resume button, at the screen's centre.
-    const Vec2 quit{640.0f, 409.0f};
+    // The stand-in's quit button sits under its resume and save-and-exit buttons.
+    const Vec2 quit{640.0f, 432.0f};
     input.OnMouseMove(quit);
     Frames(1);
     input.OnMouseButton(MouseButton::left, true, quit);

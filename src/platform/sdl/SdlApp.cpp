@@ -92,6 +92,7 @@ int RunInteractive(FrameLoop& loop, SdlRenderer& renderer, Display& display)
     while (!display.QuitRequested()) {
         const std::int64_t start = NowMicros();
         PollSdlEvents(input, display);
+        for (bool paused : input.ApplicationPauseEvents()) loop.NotifyApplicationPause(paused);
         if (display.QuitRequested()) break;
         loop.RunFrame(ClampFrameDelta(start - last), input, renderer);
         ApplySdlCursor(input);
