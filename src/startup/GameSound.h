@@ -16,4 +16,6 @@ enum class GameSound : int {
     fatMutantExplosionSound,
     defeatSound,
     radiationEnterSound,   // a group took radiation (once per dose)
+    emergencySirenSound,   // the camp's siren wails
+    fillGasSound,          // a jerry can poured into the camp's generator
 };

@@ -10,7 +10,8 @@ void GameManager::PressCollectRocketGuidanceBoard() {}
 void GameManager::PressCollectLifeSupport() {}
 void GameManager::PressLaunchRocket() {}
 // GameManager: the story's panels
-//   RefreshObjectivesPanel, RefreshOtherObjectsValues
+//   RefreshObjectivesPanel, RefreshOtherObjectsValues, PressObjectiveButtonDisplay,
+//   PressActivateRadio
 
 #include "startup/GameManager.h"
 
@@ -18,3 +19,7 @@ void GameManager::PressLaunchRocket() {}
 void GameManager::RefreshObjectivesPanel() {}
 // Filled by the story work: the story-driven buttons and values.
 void GameManager::RefreshOtherObjectsValues() {}
+// Filled by the story work: the objectives panel's open/close toggle, and the comm
+// tower's radio.
+void GameManager::PressObjectiveButtonDisplay() {}
+void GameManager::PressActivateRadio() {}
