@@ -9,6 +9,7 @@
 // animation (sections below name their sources). Start-up, saving, the heads-up display
 // and the other panels are added by the start-up and interface work.
 
+#include "camp/CampManagerWidgets.h"
 #include "camp/CampPanelState.h"
 #include "interface/CharacterCard.h"
 #include "interface/ConsolePanel.h"
@@ -709,6 +710,10 @@ public:
     void SetMessageGeneratorRequiresFuelToRun();
     void SetMessageResourcesWereStorage();
 
+    // Makes the manager window and the build panel on `canvasRoot` (hidden) and wires
+    // their buttons; before this call the panels live as state only.
+    void BuildCampPanels(UiNode& canvasRoot);
+    CampManagerWidgets campWidgets;
     // Copies campManager and the panel flags onto the window's widgets, and the build
     // panel's state onto its widgets (no rules: nothing without the widgets built).
     void BindCampManagerWidgets();

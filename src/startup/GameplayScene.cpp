@@ -116,6 +116,7 @@ void GameplayScene::BuildInterface(FrameContext& ctx)
     manager.consolePanel->SetBottomMargin(44.0f);   // above the help line
     manager.cameraTarget = &cameraTarget;
     manager.BuildGroupHud(root);
+    manager.BuildCampPanels(root);
     BuildPauseStandIn(root, ctx.display);
 }
 
