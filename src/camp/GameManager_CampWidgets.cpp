@@ -68,9 +68,9 @@ UiText& Text(UiNode& parent, const char* name, float x, float y, Vec2 size, floa
     return hud::AddText(node, "", fontSize, color, align);
 }
 
-// A switch: a track with a knob as its first child's first child (x -30 on, +30 off).
-UiNode& Switch(UiNode& parent, const char* name, float x, float y, const std::string& caption, std::function<void()> action,
-               UiNode*& knob)
+// A switch: a track with a knob as its first child's first child (x -30 on, +30 off);
+// returns its caption.
+UiText& Switch(UiNode& parent, const char* name, float x, float y, std::function<void()> action, UiNode*& knob)
 {
     UiNode& sw = AtTopLeft(parent, name, x, y, {96.0f, 26.0f});
     sw.Add<UiImage>(kNoSprite, kSwitchTrack).outlineThickness = 1.0f;
@@ -78,8 +78,7 @@ UiNode& Switch(UiNode& parent, const char* name, float x, float y, const std::st
     knob = &hud::AddBox(holder, "knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {kKnobTravel, 0.0f}, {34.0f, 20.0f});
     hud::AddPicture(*knob, kNoSprite, kKnobColor);
     sw.Add<UiButton>().onClick = [action = std::move(action)](PointerButton) { action(); };
-    Text(parent, "caption", x + 104.0f, y, {200.0f, 26.0f}, 14.0f, UiAlign::middleLeft).text = caption;
-    return sw;
+    return Text(parent, "caption", x + 104.0f, y, {200.0f, 26.0f}, 14.0f, UiAlign::middleLeft);
 }
 
 void Show(UiNode* node, bool shown)
@@ -112,15 +111,26 @@ void GameManager::BuildCampPanels(UiNode& canvasRoot)
 {
     CampManagerWidgets& w = campWidgets;
     if (w.window) return;
+    // Labels join the display's list, so a change of language writes them again.
+    auto keyed = [this](UiText& text, std::string key) {
+        text.text = Localized(key);
+        hudLabels.emplace_back(&text, std::move(key));
+    };
+    auto keyedButton = [&](UiNode& parent, const char* name, float x, float y, Vec2 size, const char* key,
+                           std::function<void()> action) -> UiNode& {
+        UiNode& b = Button(parent, name, x, y, size, "", std::move(action));
+        keyed(*b.Child(0)->Get<UiText>(), key);
+        return b;
+    };
 
     // --- The manager window ---
     UiNode& window = hud::AddBox(canvasRoot, "EncampmentManagerPanel", {0.0f, 0.5f}, {0.0f, 0.5f}, {12.0f, 10.0f}, kWindowSize);
     hud::AddPanelLook(window);
     w.window = &window;
     w.campName = &Text(window, "EncampmentManagerCampName", kEdge, 10, {380, 28}, 22.0f, UiAlign::middleLeft, hud::kHighlightColor);
-    Text(window, "productionCaption", kEdge, 42, {110, 22}, 14.0f, UiAlign::middleLeft).text = Localized("campProduction");
+    keyed(Text(window, "productionCaption", kEdge, 42, {110, 22}, 14.0f, UiAlign::middleLeft), "campProduction");
     w.production = &Text(window, "EncampmentManagerCampProduction", kEdge + 112, 42, {60, 22}, 15.0f, UiAlign::middleLeft);
-    Text(window, "defenseCaption", kEdge + 180, 42, {110, 22}, 14.0f, UiAlign::middleLeft).text = Localized("campDefense");
+    keyed(Text(window, "defenseCaption", kEdge + 180, 42, {110, 22}, 14.0f, UiAlign::middleLeft), "campDefense");
     w.defense = &Text(window, "EncampmentManagerCampDefense", kEdge + 292, 42, {70, 22}, 15.0f, UiAlign::middleLeft);
     const char* storeNames[] = {"EncampmentManagerWood", "EncampmentManagerMaterials", "EncampmentManagerTools",
                                 "EncampmentManagerSpecialMaterials"};
@@ -138,10 +148,10 @@ void GameManager::BuildCampPanels(UiNode& canvasRoot)
     }
     Button(window, "close", kWindowSize.x - 34, 6, {28, 28}, "X", [this] { CloseManageCamp(); });
 
-    UiNode& tabBuildings = Button(window, "EncampmentManagerButtonBuildingsManage", kEdge, 70, {160, 30},
-                                  Localized("campTabBuildings"), [this] { PressBuildingsManageOnCamp(); });
-    UiNode& tabStorage = Button(window, "EncampmentManagerButtonStorageManage", kEdge + 168, 70, {160, 30},
-                                Localized("campTabStorage"), [this] { PressStorageOnCamp(); });
+    UiNode& tabBuildings = keyedButton(window, "EncampmentManagerButtonBuildingsManage", kEdge, 70, {160, 30},
+                                       "campTabBuildings", [this] { PressBuildingsManageOnCamp(); });
+    UiNode& tabStorage = keyedButton(window, "EncampmentManagerButtonStorageManage", kEdge + 168, 70, {160, 30},
+                                     "campTabStorage", [this] { PressStorageOnCamp(); });
     for (auto [tab, marker] : {std::pair{&tabBuildings, &w.buildingsMarker}, std::pair{&tabStorage, &w.storageMarker}}) {
         *marker = &hud::AddBox(*tab, "marker", {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 1}, {150, 3});
         hud::AddPicture(**marker, kNoSprite, hud::kHighlightColor);
@@ -188,7 +198,7 @@ void GameManager::BuildCampPanels(UiNode& canvasRoot)
     w.description = &Text(detail, "description", 12, 10, {kDetailWidth - 24, 60}, 14.0f, UiAlign::upperLeft);
     w.description->wrap = true;
     w.powerLabel = &Text(detail, "power", 12, 72, {200, 20}, 13.0f, UiAlign::middleLeft);
-    w.powerLabel->text = Localized("campNeedsPower");
+    keyed(*w.powerLabel, "campNeedsPower");
     UiNode& costs = AtTopLeft(detail, "cost", 12, 96, {kDetailWidth - 24, 40});
     w.costBlock = &costs;
     w.costTitle = &Text(costs, "title", 0, 0, {150, 40}, 14.0f, UiAlign::middleLeft);
@@ -199,8 +209,8 @@ void GameManager::BuildCampPanels(UiNode& canvasRoot)
         w.costCells[c] = &cell;
         w.costTexts[c] = &Text(cell, "amount", 30, 0, {34, 32}, 16.0f, UiAlign::middleLeft);
     }
-    w.buildButton = &Button(detail, "build", 12, 144, {130, 32}, Localized("campBuildButton"), [this] { PressBuildBuilding(); });
-    w.repairButton = &Button(detail, "repair", 150, 144, {130, 32}, Localized("campRepairButton"), [this] { PressRepairBuilding(); });
+    w.buildButton = &keyedButton(detail, "build", 12, 144, {130, 32}, "campBuildButton", [this] { PressBuildBuilding(); });
+    w.repairButton = &keyedButton(detail, "repair", 150, 144, {130, 32}, "campRepairButton", [this] { PressRepairBuilding(); });
     w.progress = &Text(detail, "progress", 12, 96, {kDetailWidth - 24, 80}, 15.0f, UiAlign::upperLeft, hud::kHighlightColor);
     w.progress->wrap = true;
 
@@ -216,14 +226,14 @@ void GameManager::BuildCampPanels(UiNode& canvasRoot)
     w.housesText->wrap = true;
     w.housesHolder = &AtTopLeft(*w.houses, "holder", 10, 46, {kDetailWidth - 36, 160});
     w.emergency = &ownPanel("EncampmentManagerEmergencyPanel");
-    Text(*w.emergency, "text", 10, 10, {kDetailWidth - 36, 40}, 14.0f, UiAlign::upperLeft).text = Localized("emergencySirenDesc");
-    Button(*w.emergency, "siren", 10, 60, {200, 34}, Localized("campSirenButton"), [this] {
+    keyed(Text(*w.emergency, "text", 10, 10, {kDetailWidth - 36, 40}, 14.0f, UiAlign::upperLeft), "emergencySirenDesc");
+    keyedButton(*w.emergency, "siren", 10, 60, {200, 34}, "campSirenButton", [this] {
         PlayClick();
         PressEmergencySiren();
     });
     w.commTower = &ownPanel("EncampmentManagerCommTowerPanel");
-    Text(*w.commTower, "text", 10, 10, {kDetailWidth - 36, 40}, 14.0f, UiAlign::upperLeft).text = Localized("commtowerDesc");
-    Button(*w.commTower, "radio", 10, 60, {200, 34}, Localized("campRadioButton"), [this] {
+    keyed(Text(*w.commTower, "text", 10, 10, {kDetailWidth - 36, 40}, 14.0f, UiAlign::upperLeft), "commtowerDesc");
+    keyedButton(*w.commTower, "radio", 10, 60, {200, 34}, "campRadioButton", [this] {
         PlayClick();
         PressActivateRadio();
     });
@@ -231,19 +241,19 @@ void GameManager::BuildCampPanels(UiNode& canvasRoot)
     w.garage = &ownPanel("EncampmentManagerGaragePanel");
     w.lab = &ownPanel("EncampmentManagerLabPanel");
     for (auto [panel, key] : {std::pair{w.workshop, "workshop"}, std::pair{w.garage, "garage"}, std::pair{w.lab, "lab"}})
-        Text(*panel, "title", 10, 6, {300, 24}, 16.0f, UiAlign::middleLeft, hud::kHighlightColor).text = Localized(key);
+        keyed(Text(*panel, "title", 10, 6, {300, 24}, 16.0f, UiAlign::middleLeft, hud::kHighlightColor), key);
     w.generatorPanel = &ownPanel("EncampmentManagerGeneratorPanel");
-    Switch(*w.generatorPanel, "onOff", 12, 12, Localized("campGeneratorSwitch"), [this] { PressActivateFueGenerator(); },
-           w.generatorKnob);
+    keyed(Switch(*w.generatorPanel, "onOff", 12, 12, [this] { PressActivateFueGenerator(); }, w.generatorKnob),
+          "campGeneratorSwitch");
     w.fuelText = &Text(*w.generatorPanel, "fuel", 12, 48, {300, 24}, 15.0f, UiAlign::middleLeft);
-    Switch(*w.generatorPanel, "backup", 12, 80, Localized("campGeneratorBackup"),
-           [this] { PressActivateFueGeneratorasAsBackup(); }, w.backupKnob);
+    keyed(Switch(*w.generatorPanel, "backup", 12, 80, [this] { PressActivateFueGeneratorasAsBackup(); }, w.backupKnob),
+          "campGeneratorBackup");
     UiNode& refuel = AtTopLeft(*w.generatorPanel, "refuel", 12, 118, {170, 34});
     w.refuelLook = &refuel.Add<UiImage>(kNoSprite, camp_colors::kGreyedOut);
     UiNode& can = hud::AddBox(refuel, "image", {0.0f, 0.5f}, {0.0f, 0.5f}, {4, 0}, {26, 26});
     hud::AddPicture(can, ItemIconOf(106));
     w.refuelText = &Text(refuel, "text", 34, 0, {130, 34}, 15.0f, UiAlign::middleLeft, Color::Black());
-    w.refuelText->text = Localized("campRefuel");
+    keyed(*w.refuelText, "campRefuel");
     refuel.Add<UiButton>().onClick = [this](PointerButton) { PressRefuelGenerator(); };
     refuel.Add<OnlyButton>();
     w.refuelButton = &refuel;
@@ -258,12 +268,12 @@ void GameManager::BuildCampPanels(UiNode& canvasRoot)
     UiNode& build = hud::AddBox(canvasRoot, "BuildPanel", {1.0f, 0.5f}, {1.0f, 0.5f}, {-210.0f, 60.0f}, {440, 300});
     hud::AddPanelLook(build);
     w.buildPanel = &build;
-    Text(build, "title", kEdge, 8, {300, 28}, 18.0f, UiAlign::middleLeft, hud::kHighlightColor).text = Localized("buildPanelTitle");
+    keyed(Text(build, "title", kEdge, 8, {300, 28}, 18.0f, UiAlign::middleLeft, hud::kHighlightColor), "buildPanelTitle");
     Button(build, "close", 440 - 34, 6, {28, 28}, "X", [this] { CloseBuildAction(); });
     const char* optionKeys[] = {"buildOptionCamp", "buildOptionFarm", "buildOptionRoad", "buildOptionSoundTrap"};
     const char* optionNames[] = {"BuildBaseCamp", "BuildFarm", "BuildWatchTower", "BuildSoundTrap"};
     for (int option = 0; option < 4; ++option) {
-        UiNode& b = Button(build, optionNames[option], kEdge + option * 102.0f, 44, {96, 56}, Localized(optionKeys[option]),
+        UiNode& b = keyedButton(build, optionNames[option], kEdge + option * 102.0f, 44, {96, 56}, optionKeys[option],
                            [this, option] { PressBuildPanelBuilding(option); });
         w.buildMarkers[option] = &hud::AddFill(b, "marker", -2.0f);
         UiImage& line = hud::AddPicture(*w.buildMarkers[option], kNoSprite, Color::Clear());
@@ -276,7 +286,7 @@ void GameManager::BuildCampPanels(UiNode& canvasRoot)
     w.buildInfoText = &Text(*w.buildInfo, "text", 8, 6, {440 - 2 * kEdge - 16, 108}, 14.0f, UiAlign::upperLeft);
     w.buildInfoText->wrap = true;
     w.buildInfo->SetActive(false);
-    Button(build, "accept", 440 - kEdge - 130, 244, {130, 36}, Localized("buildAccept"), [this] { PressAcceptBuildBuilding(); });
+    keyedButton(build, "accept", 440 - kEdge - 130, 244, {130, 36}, "buildAccept", [this] { PressAcceptBuildBuilding(); });
     build.SetActive(false);
     hud::AddBox(canvasRoot, "camp panels follow", {0, 0}, {0, 0}, {0, 0}, {0, 0}).Add<CampPanelsFollow>(*this);
 }
