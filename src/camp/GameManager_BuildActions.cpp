@@ -36,7 +36,7 @@ struct FoundingOption {
     ResourceCost cost;
 };
 constexpr std::array<FoundingOption, 4> kFoundingOptions{{
-//    description       wood mat tools spec
+//    description       wood mat tools special
     { "baseCampDesc",  { 8,  0,  0,  0} },
     { "farmDesc",      { 4,  4,  4,  0} },
     { "roadDesc",      { 0, 15,  5,  0} },

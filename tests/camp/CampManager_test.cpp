@@ -500,3 +500,29 @@ TEST(CampAutoStore, NothingToStoreAndTheLaunchSiteKeepQuiet)
     EXPECT_EQ(there.inventory.size(), 1u);
     EXPECT_EQ(launch.GetCurrentMaterials(), 0);
 }
+
+TEST(CampBuild, TurnsOfWorkAdvanceThePanelUntilTheBuildingStands)
+{
+    OpenCamp w;   // production 12
+    w.Stores(0, 6, 2, 0);
+    w.manager.PressBuildingOnCamp(kCanwire);
+    w.manager.PressBuildBuilding();
+    const char* percents[] = {"40%", "80%"};   // 12 and 24 of 30
+    const char* estimates[] = {"12/30\n2 ", "24/30\n1 "};
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        w.generator.DoCampWork(*w.group);
+        // What the turn's end redraws while the window shows.
+        w.manager.RefreshBuildingsListOnCampState();
+        w.manager.PressBuildingOnCamp(w.manager.currentEncampmentBuildingOpen);
+        EXPECT_EQ(w.State().rows[0].progressText, percents[turn]);
+        EXPECT_NE(w.State().detail.progressText.find(estimates[turn]), std::string::npos) << w.State().detail.progressText;
+    }
+    w.generator.DoCampWork(*w.group);
+    EXPECT_TRUE(w.camp->GetHasThisBuilding(kCanwire));
+    EXPECT_EQ(w.camp->GetLineOfSightBonus(), 1);
+    w.manager.RefreshBuildingsListOnCampState();
+    EXPECT_TRUE(w.State().rows[0].builtMarker);
+    EXPECT_FALSE(w.State().rows[0].progressShown);
+    EXPECT_NE(w.manager.ConsoleText().find(w.Text("canwire")), std::string::npos);
+}
