@@ -101,6 +101,8 @@ TEST_F(CampSceneTest, FoundedCampIsBuiltUpAndTheManagerShowsIt)
     m.PressBuildPanelBuilding(0);
     Frames(15);
     ASSERT_TRUE(m.campWidgets.buildPanel->IsActiveInHierarchy());
+    EXPECT_TRUE(m.campWidgets.buildInfo->IsActiveInHierarchy());
+    SaveShot("camp_build_panel.png");
     m.PressAcceptBuildBuilding();
     Location* camp = g.GetLocationWithThePoint(spot);
     ASSERT_NE(camp, nullptr);
