@@ -98,10 +98,10 @@ BlobList HousesBlobs()
     WoodHouse(b, -30, -4, 12, 18, kPlank);
     WoodHouse(b, 4, 32, 14, 16, Scale(kPlank, 0.9f));
     b.Box({24, 40}, {2, 4}, 0.4f, Scale(kRoof, 0.7f));   // chimney
-    WoodHouse(b, -26, 2, -22, 16, Scale(kPlank, 1.08f));
-    for (int i = 0; i < 6; ++i) b.Circle(P{18, -12} + FromAngle(i * 60.0f, 5), 1.8f, kStone);
-    b.Triangle({15, -12}, {21, -12}, {18, -2}, Rgba8{214, 120, 50, 255}, Rim::none);
-    b.Box({30, -18}, {6, 4}, 1, kWood);
+    WoodHouse(b, -12, 14, -24, 16, Scale(kPlank, 1.08f));
+    for (int i = 0; i < 6; ++i) b.Circle(P{30, 0} + FromAngle(i * 60.0f, 5), 1.8f, kStone);
+    b.Triangle({27, 0}, {33, 0}, {30, 10}, Rgba8{214, 120, 50, 255}, Rim::none);
+    b.Box({-30, -4}, {6, 4}, 1, kWood);
     return b;
 }
 
@@ -139,11 +139,10 @@ BlobList SpikedWall(bool back)
 {
     BlobList b;
     for (P at : RingPoints(kSpikedRing, back, back ? 14 : 16)) {
-        // Each stake leans outward from the camp.
-        const float len = std::sqrt(at.x * at.x + (at.y + 2) * (at.y + 2));
-        const P out = len > 0 ? P{at.x / len, (at.y + 2) / len} : P{0, 1};
-        b.Taper(at, at + out * 7.0f + P{0, 9}, 2.0f, 0.4f, kWood);
-        b.Taper(at + P{2, 0}, at + out * 6.0f + P{2, 7}, 1.6f, 0.3f, Scale(kWood, 1.12f));
+        // Each stake leans outward to the side and always points up.
+        const float side = at.x / kSpikedRing.rx;
+        b.Taper(at, at + P{side * 6.0f, 11.0f}, 2.0f, 0.4f, kWood);
+        b.Taper(at + P{2, 0}, at + P{2.0f + side * 5.0f, 8.5f}, 1.6f, 0.3f, Scale(kWood, 1.12f));
     }
     return b;
 }
@@ -166,7 +165,7 @@ BlobList WireFence(bool back)
 BlobList WatchTowerBlobs()
 {
     BlobList b;
-    const P foot{-34, 14};
+    const P foot{-12, 32};
     b.Capsule(foot + P{-7, 0}, foot + P{-5, 44}, 1.4f, kWood);
     b.Capsule(foot + P{7, 0}, foot + P{5, 44}, 1.4f, kWood);
     for (int i = 0; i < 4; ++i) {
@@ -196,7 +195,7 @@ BlobList WaterTowerBlobs()
 BlobList SolarPanelBlobs()
 {
     BlobList b;
-    const P at{30, -20};
+    const P at{26, -12};
     b.Capsule(at + P{-8, -4}, at + P{-8, 3}, 1, kMetal);
     b.Capsule(at + P{8, -4}, at + P{8, 7}, 1, kMetal);
     b.Quad(at + P{-14, 0}, at + P{14, 4}, at + P{12, 14}, at + P{-15, 10}, kPanel);
@@ -211,7 +210,7 @@ BlobList SolarPanelBlobs()
 BlobList CommTowerBlobs()
 {
     BlobList b;
-    const P foot{-20, -8};
+    const P foot{-34, -12};
     // A lattice mast with guy lines and a dish.
     b.Capsule(foot + P{-20, -6}, foot + P{0, 56}, 0.4f, Scale(kMetal, 0.7f), Rim::none);
     b.Capsule(foot + P{18, -4}, foot + P{0, 56}, 0.4f, Scale(kMetal, 0.7f), Rim::none);
