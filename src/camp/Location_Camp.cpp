@@ -133,6 +133,7 @@ void Location::UpdateEncampmentDefense()
     InfoDefenseText.anchor = UiAlign::middleLeft;
     InfoDefenseText.transform.color = kBadgeTextColor;
     InfoDefenseBar.transform.color = kBadgePlateColor;
+    InfoDefenseIcon.order = InfoDefenseBar.order + 1;   // the shield on its plate
     if (generator) {
         InfoDefenseBar.sprite = generator->locationInfoBarSprite;
         InfoDefenseIcon.sprite = generator->campDefenseIconSprite;
