@@ -80,16 +80,17 @@ TEST_F(CampSceneTest, FoundedCampIsBuiltUpAndTheManagerShowsIt)
     GameManager& m = Scene().Manager();
     CharacterObject& group = *g.listOfCharacterGroups.front();
     g.selectedCharacterGroup = &group;
-    // Stand on plain ground where a camp may go: no forest, site or border.
+    // Stand on the nearest plain ground where a camp may go: no forest, site or border.
     HexPoint spot = group.myPoint;
-    for (int r = 0; r < 6; ++r) {
-        const HexPoint p{group.myPoint.X + r, group.myPoint.Y};
-        const WalkableCell* cell = g.CellAt(p);
-        if (cell && !cell->IsForest() && !cell->HasLocation && (r == 0 || !cell->IsOcupied) && !g.IsAnEndPoint(p)) {
-            spot = p;
-            break;
-        }
+    int best = 1 << 30;
+    for (const auto& cell : g.cells) {
+        const HexPoint p = cell->myPoint;
+        const bool free = !cell->IsOcupied || p == group.myPoint;
+        if (!cell->isNormalGround() || !cell->IsWalkable || cell->HasLocation || !free || g.IsAnEndPoint(p)) continue;
+        const int d = MapGenerator::RealDistanceFromPoints(group.myPoint, p);
+        if (d < best) best = d, spot = p;
     }
+    ASSERT_LT(best, 1 << 30) << "the map has no free plain cell";
     g.CellAt(group.myPoint)->IsOcupied = false;
     group.myPoint = spot;
     g.CellAt(spot)->IsOcupied = true;
