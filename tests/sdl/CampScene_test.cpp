@@ -111,7 +111,11 @@ TEST_F(CampSceneTest, FoundedCampIsBuiltUpAndTheManagerShowsIt)
     EXPECT_EQ(camp->GetCurrentTools(), 1) << "the bag's rest went into the stores";
     EXPECT_FALSE(m.BuildPanel.shown);
 
-    // Every building through the build button, each finished by the next camp work.
+    // Every building through the build button, each finished by the next camp work (which
+    // waits while a horde stands next to the camp: send any away).
+    for (const auto& other : g.listOfCharacterGroups)
+        if (other->IsMutantGroup() && MapGenerator::RealDistanceFromPoints(other->myPoint, spot) <= 1)
+            other->isCharacterGroupActive = false;
     g.hasInstantBuilding = true;
     camp->SetWoodValue(999), camp->SetMaterialsValue(999), camp->SetToolsValue(999), camp->SetSpecialMaterialsValue(999);
     m.PressOpenManageCamp();
