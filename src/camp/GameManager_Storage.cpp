@@ -1,13 +1,35 @@
 // GameManager camp storage
-//   StoreCharacterGroupResourcesOnStorage   a group entering the camp with automatic storing
-//   DisplayScrapConfirmationPanel, SetMessageScrappedItem   the storage tab's scrap question
-//                                           and its console lines (the item slots call them)
-//
-// Entry point of the walk; the camp stores come with the encampment work.
+//   StoreCharacterGroupResourcesOnStorage   a group entering its camp with automatic storing
 
 #include "startup/GameManager.h"
 
-void GameManager::StoreCharacterGroupResourcesOnStorage(CharacterObject&) {}
+#include "camp/Location.h"
+#include "groups/CharacterObject.h"
+#include "world/MapGenerator.h"
+
+#include <utility>
+#include <vector>
+
+void GameManager::StoreCharacterGroupResourcesOnStorage(CharacterObject& characterGroup)
+{
+    // Only the player's own camp takes the resources: the launch site's stores can never
+    // be reached again, so a group arriving there keeps what it carries.
+    Location* camp = generator ? generator->GetLocationWithThePoint(characterGroup.myPoint) : nullptr;
+    if (!camp || !camp->IsPlayerEncampment()) return;
+    std::vector<Item> kept;
+    kept.reserve(characterGroup.inventory.size());
+    bool stored = false;
+    for (Item& item : characterGroup.inventory) {
+        if (item.isUseResource()) {
+            camp->AddResourceToLocation(item);
+            stored = true;
+        } else {
+            kept.push_back(std::move(item));
+        }
+    }
+    characterGroup.inventory = std::move(kept);
+    if (stored) SetMessageResourcesWereStorage();
+}
 
 void GameManager::DisplayScrapConfirmationPanel(bool, int) {}
 

@@ -323,6 +323,28 @@ public:
     int GetElectricFenceKills() const { return electricFenceKills; }
 
 
+    // --- Camp buildings, power and defence (camp/Location_Camp.cpp) ---
+    // True when any building is under construction (at most one is).
+    bool HasABuildingUnderConstruction() const;
+    // True for the buildings that work only with power: electric fence to comm tower (8-14).
+    static bool ThisBuildingRequiresElectricity(int thisBuilding);
+    const std::array<bool, 18>& GetHasThisBuildingList() const { return hasThisBuilding; }
+    // Sums the current conditions of the built wood wall, spiked wall and wire fence (a
+    // negative sum counts 0) into currentDefensePoints, and shows the defence badge with
+    // the points while any of the three stands built.
+    void UpdateEncampmentDefense();
+    void SetDefensePoints(int newValue) { currentDefensePoints = newValue; }
+    int GetDefensePoints() const { return currentDefensePoints; }
+    bool GetIsGeneratorOn() const { return isGeneratorOn; }
+    void SetGeneratorOn(bool value) { isGeneratorOn = value; }
+    bool GetIsGeneratorWorkAsBackup() const { return isGeneratorWorkAsBackup; }
+    void SetGeneratorWorkAsBackup(bool value) { isGeneratorWorkAsBackup = value; }
+    int GetCurrentGeneratorFuel() const { return currentGeneratorFuel; }
+    void SetGeneratorFuel(int value) { currentGeneratorFuel = value; }
+    void DecreaseFuelGenerator() { --currentGeneratorFuel; }
+    // The solar half of HasElectricity: built, day, no ash fog, at least half condition.
+    bool HasSolarPower() const;
+
     // --- Raids (camp/Location_Raids.cpp) ---
     // Hides the raid marks when any is shown (a group entering the camp or the launch site).
     void CheckIfItWasRaided();
@@ -367,3 +389,7 @@ private:
     // True when a working water tower serves this farm.
     bool IsFarmWatered() const;
 };
+
+// The wall damage of a hit of `strength` at difficulty 0 easy, 1 normal, 2 hard: halved
+// on easy (from 3), divided by 1.5 on normal (from 4), at least 3 (camp/Location_Defence.cpp).
+int WallDamageForDifficulty(int strength, int gameDifficulty);

@@ -1,5 +1,5 @@
 // Location: electricity
-//   HasElectricity                 solar panel by day, else a running generator
+//   HasSolarPower, HasElectricity  solar panel by day, else a running generator
 //   ConsumeGeneratorFuelIfOn       one turn of fuel
 //   RefreshElectricityStatus       the backup generator
 //   CheckIfWasAWorkshopCapableOfWork, CheckIfWasALabCapableOfWork
@@ -18,14 +18,19 @@ constexpr int kLab = static_cast<int>(BuildingKind::lab);
 
 }  // namespace
 
-bool Location::HasElectricity() const
+bool Location::HasSolarPower() const
 {
-    // Integer halves: a panel works down to 100 of 200, a generator down to 50 of 100.
+    // Integer half: a panel works down to 100 of 200.
     const bool isNight = manager && manager->IsNightTime();
     const bool hasAshFog = generator && generator->turnsDurationFogOfAsh > 0;
-    if (GetHasThisBuilding(kSolarPanel) && !isNight && !hasAshFog &&
-        GetCurrentBuildingCondition(kSolarPanel) >= GetBuildingCondition(kSolarPanel) / 2)
-        return true;
+    return GetHasThisBuilding(kSolarPanel) && !isNight && !hasAshFog &&
+           GetCurrentBuildingCondition(kSolarPanel) >= GetBuildingCondition(kSolarPanel) / 2;
+}
+
+bool Location::HasElectricity() const
+{
+    if (HasSolarPower()) return true;
+    // A generator works down to 50 of 100.
     return GetHasThisBuilding(kFuelGenerator) && isGeneratorOn &&
            GetCurrentBuildingCondition(kFuelGenerator) >= GetBuildingCondition(kFuelGenerator) / 2;
 }
@@ -36,8 +41,23 @@ void Location::ConsumeGeneratorFuelIfOn()
     if (isGeneratorOn && currentGeneratorFuel <= 0) isGeneratorOn = false;
 }
 
-// Filled by the camp work: in backup mode the generator runs only while the panel cannot.
-void Location::RefreshElectricityStatus() {}
+void Location::RefreshElectricityStatus()
+{
+    if (!isGeneratorWorkAsBackup) return;   // the generator follows its own switch
+    // Only the panel bound to this camp shows its knob.
+    GameManager* panel = manager && manager->auxCurrentLocation == this ? manager : nullptr;
+    if (HasSolarPower()) {
+        isGeneratorOn = false;
+        if (panel) panel->campManager.generatorPanel.onKnobX = GameManager::kKnobOffX;
+        return;
+    }
+    if (currentGeneratorFuel >= 1) {
+        isGeneratorOn = true;
+        if (panel) panel->campManager.generatorPanel.onKnobX = GameManager::kKnobOnX;
+    } else if (!isGeneratorOn && manager) {
+        manager->SetMessageGeneratorRequiresFuelToRun();
+    }
+}
 
 bool Location::CheckIfWasAWorkshopCapableOfWork() const
 {

@@ -157,6 +157,7 @@ float ArtSheetScene::Load(FrameContext& ctx)
 {
     if (!painted) {
         art = GameArt::RegisterAll(ctx.atlas);
+        camp = CampArt::RegisterAll(ctx.atlas, 128.0f, 0.25f);
         painted = true;
         return 0.6f;
     }
@@ -166,6 +167,7 @@ float ArtSheetScene::Load(FrameContext& ctx)
         BuildMutants(pages[2]);
         BuildInterface(pages[3]);
         BuildEffects(pages[4]);
+        BuildCamp(pages[4]);
         built = true;
     }
     return 1.0f;
@@ -366,6 +368,45 @@ void ArtSheetScene::BuildEffects(Sheet& s) const
         s.sprites.push_back(Make(sites[k], at, SortingLayer::objects, RowOrder(at.y) + 5, LocationArt::kPivot));
         if (sites[k] == l.launchSite)
             s.sprites.push_back(Make(l.rocket, at + LocationArt::kRocketOffset, SortingLayer::objects, RowOrder(at.y) + 6, LocationArt::kRocketPivot));
+    }
+}
+
+void ArtSheetScene::BuildCamp(Sheet& s) const
+{
+    // Three camps as the game stacks them on one hex (back halves of the walls behind the
+    // houses, front halves in front), then every piece on its own hex.
+    const auto& c = camp;
+    auto hex = [&](Vec2 at) {
+        s.sprites.push_back(Make(art.ground.grass[1], at, SortingLayer::ground, 0));
+        s.sprites.push_back(Make(art.roads.tiles[0], at, SortingLayer::roads, 4));
+    };
+    auto put = [&](SpriteId id, Vec2 at, int overRow) {
+        s.sprites.push_back(Make(id, at, SortingLayer::objects, RowOrder(at.y) + overRow, LocationArt::kPivot));
+    };
+    struct Stage {
+        bool built, broken;
+    };
+    const Stage stages[] = {{false, false}, {true, false}, {true, true}};
+    for (int k = 0; k < 3; ++k) {
+        const Vec2 at{12.0f + k * 1.05f, -4.5f};
+        hex(at);
+        const Stage st = stages[k];
+        put(st.built ? c.houses : c.tents, at, 10);
+        if (!st.built) continue;
+        put(c.woodWallFront[st.broken ? 1 : 0], at, 13);
+        put(c.woodWallBack[st.broken ? 1 : 0], at, 7);
+        put(c.spikedWallFront, at, 15), put(c.spikedWallBack, at, 5);
+        put(c.wireFenceFront, at, 14), put(c.wireFenceBack, at, 6);
+        put(c.watchTower, at, 9), put(c.waterTower, at, 9), put(c.solarPanel, at, 11), put(c.commTower, at, 12);
+        s.sprites.push_back(Make(c.defenseIcon, at + Vec2{-0.56f, -0.34f}, SortingLayer::overlay, 1));
+    }
+    const SpriteId pieces[] = {c.tents, c.houses, c.woodWallFront[0], c.woodWallBack[0], c.woodWallFront[1], c.woodWallBack[1],
+                               c.spikedWallFront, c.spikedWallBack, c.wireFenceFront, c.wireFenceBack,
+                               c.watchTower, c.waterTower, c.solarPanel, c.commTower};
+    for (std::size_t k = 0; k < std::size(pieces); ++k) {
+        const Vec2 at{12.0f + (k % 7) * 1.05f, -6.1f - (k / 7) * 1.6f};
+        hex(at);
+        put(pieces[k], at, 5);
     }
 }
 

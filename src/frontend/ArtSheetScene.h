@@ -4,13 +4,15 @@
 //   2 the forty survivors as jointed figures, each holding one of the weapons ready
 //   3 the mutant kinds, the marks around figures and the cars in their three conditions
 //   4 portraits, item icons and the places' information icons
-//   5 effect animations frame by frame, and the places on their hexes
+//   5 effect animations frame by frame, the places on their hexes and the encampment
+//     growing from tents to a walled, powered camp
 // Keys 1-5 pick a page, Tab the next; arrows or WASD pan, + / - zoom, Escape quits.
 // Registered as "artSheet" (page 1) and "artSheet2" .. "artSheet5", so a screenshot run
 // can show any page.
 
 #include "platform/Camera.h"
 #include "platform/DrawList.h"
+#include "art/CampArt.h"
 #include "art/GameArt.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
@@ -47,9 +49,11 @@ private:
     void BuildMutants(Sheet& s) const;
     void BuildInterface(Sheet& s) const;
     void BuildEffects(Sheet& s) const;
+    void BuildCamp(Sheet& s) const;   // appended to the effects page
     void ShowPage(int index);
 
     GameArtSprites art;
+    CampSprites camp;
     std::array<Sheet, kPages> pages;
     int page = 0;
     bool painted = false;   // the art is registered (Load's first step)

@@ -9,6 +9,8 @@
 // animation (sections below name their sources). Start-up, saving, the heads-up display
 // and the other panels are added by the start-up and interface work.
 
+#include "camp/CampManagerWidgets.h"
+#include "camp/CampPanelState.h"
 #include "interface/CharacterCard.h"
 #include "interface/ConsolePanel.h"
 #include "interface/GroupHudState.h"
@@ -178,11 +180,8 @@ public:
     // --- Camp storage (camp/GameManager_Storage.cpp) ---
     // Moves the group's resources into the store of the site under it.
     void StoreCharacterGroupResourcesOnStorage(CharacterObject& characterGroup);
-    // The camp the manager shows (bound when it opens), the storage tab's scrap toggle and
-    // the setting that asks before scrapping; the item slots of the storage tab read them.
-    Location* auxCurrentLocation = nullptr;
-    bool isScrapMode = false;
-    bool scrapConfirmation = true;
+    // (the camp the manager shows, the storage tab's scrap toggle and the setting that asks
+    // before scrapping are with the encampment manager)
     // The scrap question for the storage item (true) or the group's item (false) at the index.
     void DisplayScrapConfirmationPanel(bool isStorageItem, int indexOfItem);
     // The console lines of a scrapped item.
@@ -720,7 +719,6 @@ public:
     void RefreshQuickCarInfo();
     // --- Camp manager (camp/GameManager_CampManager.cpp) ---
     void PressOpenManageCamp();
-    void RefreshCampManagement();
     void CloseManageCamp();
     // --- Build actions (camp/GameManager_BuildActions.cpp) ---
     void PressBuildAction();
@@ -1037,6 +1035,106 @@ public:
     void RefreshStorageOnCampState();
     void RefreshWorkshop();
     void RefreshFuelGeneratorPanel(int isJustToRefresh);
+
+    // --- Encampment manager (camp/GameManager_CampManager.cpp, _CampPanel.cpp) ---
+    // The window's state lives in `campManager` (plain data, camp/CampPanelState.h); the
+    // InterfaceObjects say which parts show. Every refresh and button first checks that
+    // the selected player group stands on a player encampment, else closes the window.
+    Location* auxCurrentLocation = nullptr;  // the camp the window is bound to
+    InterfaceObject EncampmentManagerHousesPanel;
+    InterfaceObject EncampmentManagerEmergencyPanel;
+    InterfaceObject EncampmentManagerWorkshopPanel;
+    InterfaceObject EncampmentManagerGaragePanel;
+    InterfaceObject EncampmentManagerLabPanel;
+    InterfaceObject EncampmentManagerCommTowerPanel;
+    InterfaceObject EncampmentManagerStorageSurvivorsInventory;
+    InterfaceObject EncampmentManagerStorageStorageInventory;
+    InterfaceObject EncampmentStorageScrapConfirmationPanel;
+    bool isScrapMode = false;
+    bool scrapModeMarkerShown = false;       // the storage list's scrap-mode marker
+    CampManagerState campManager;
+    static constexpr float kKnobOnX = -30.0f;
+    static constexpr float kKnobOffX = 30.0f;
+    // Build and repair rows by building (wood, materials, tools, special materials);
+    // filled at creation and again by SetConstructionCosts.
+    std::array<ResourceCost, kBuildingKindCount> buildingsConstructionCost = DefaultConstructionCosts();
+    std::array<ResourceCost, kBuildingKindCount> buildingsRepairCost = DefaultRepairCosts();
+    std::vector<std::vector<int>> buildingsUpgradeCost;   // declared for the save layout; never filled
+    bool isTestMode = false;                 // developer: build and repair skip the store test
+    // Fills the two cost tables from the building table.
+    void SetConstructionCosts();
+    // (PressOpenManageCamp: the camp button and key open the window on the camp under the
+    // selected group, tab buildings, closing the bag and the sheet; it always leaves scrap
+    // mode. CloseManageCamp closes it. Declared with the keyboard's panels above.)
+    // The tab buttons: tab 0 buildings, 1 storage, then a full refresh.
+    void PressBuildingsManageOnCamp();
+    void PressStorageOnCamp();
+    // Binds the window to the camp under the selected group and redraws it.
+    void RefreshCampManagement();
+    // The header only (stores, name, production, defence), no rebinding.
+    void OnlyRefreshCampStats();
+    void RefreshBuildCosts(int buildingNumber);
+    void RefreshRepairCosts(int buildingNumber);
+    void RefreshWoodHousesRecoverPanel();
+    // Turns until the construction of `indexOfBuilding` ends at the selected group's rate.
+    int GetTurnsUntilContructionComplete(int indexOfBuilding) const;
+    // The localized name / description of a building; empty outside 0-15.
+    std::string GetBuildingNameByIndex(int buildingNumber) const;
+    std::string GetBuildingDescByIndex(int buildingNumber) const;
+    int GetCurrentCampBuildingOpen() const { return currentEncampmentBuildingOpen; }
+    bool IsScrapConfirmation() const { return scrapConfirmation; }
+    bool scrapConfirmation = false;          // a scrap click asks first (nothing sets it yet)
+    // The selected group when it is an active player group standing on a player
+    // encampment, with that camp; else null.
+    CharacterObject* GroupAtCamp() const;
+    Location* CampUnderSelectedGroup() const;
+
+    // --- Camp actions (camp/GameManager_BuildActions.cpp) ---
+    // World-map build panel: option 0 camp, 1 farm, 2 road, 3 sound trap (builds nothing).
+    int currentBuildPanelSelected = -1;
+    BuildPanelState buildPanel;
+    // (TutorialBuildCamp and HasShowBuildCampTut are with the tutorials)
+    // (PressBuildAction opens the panel with nothing chosen, CloseBuildAction closes it;
+    // declared above.)
+    void PressBuildPanelBuilding(int value);
+    // Founds the chosen option on the selected group's cell when the build button's
+    // conditions still hold there and the group has the resources and an action point.
+    void PressAcceptBuildBuilding();
+    // True when the selected group carries at least these resource items.
+    bool HasResources(int woodtoCheck, int materialsToCheck, int toolsToCheck, int specialMaterialsToCheck) const;
+    // The detail panel's build and repair buttons, on currentEncampmentBuildingOpen.
+    void PressBuildBuilding();
+    void PressRepairBuilding();
+    // The siren: smoke over the camp, map-wide noise, the story's siren step, the wail.
+    void PressEmergencySiren();
+    // The generator's on/off switch, backup switch and refuel button.
+    void PressActivateFueGenerator();
+    void PressActivateFueGeneratorasAsBackup();
+    void PressRefuelGenerator();
+    // Console lines of the camp actions (camp/GameManager_CampMessages.cpp).
+    void SetMessageNotEnoughResources();
+    void SetMessageItsAlreadyBuildingABuilding();
+    void SetMessageFenceRequireWire();
+    void SetMessageCantRepairBuildingUnderAttack();
+    void SetMessageGeneratorRequiresFuelToRun();
+    void SetMessageResourcesWereStorage();
+
+    // Makes the manager window and the build panel on `canvasRoot` (hidden) and wires
+    // their buttons; before this call the panels live as state only.
+    void BuildCampPanels(UiNode& canvasRoot);
+    CampManagerWidgets campWidgets;
+    // Copies campManager and the panel flags onto the window's widgets, and the build
+    // panel's state onto its widgets (no rules: nothing without the widgets built).
+    void BindCampManagerWidgets();
+    void BindBuildPanelWidgets();
+    // True while the window is bound and the selected group stands on a player
+    // encampment; otherwise closes the window and returns false.
+    bool KeepCampManagerBound();
+
+    // --- Crafting and garage pages the manager opens (camp/GameManager_Workshop.cpp,
+    //     camp/GameManager_Garage.cpp; filled by the crafting and cars work) ---
+    void RefreshLabOnCamp();
+    void RefreshGarageOnCamp();
 
 private:
     // Makes the off-screen console and row when BuildInterface has not run yet.

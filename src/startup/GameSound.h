@@ -22,4 +22,6 @@ enum class GameSound : int {
     ScrapItemSounds,       // an item scrapped in the camp storage; variant: the clip of the list
     introSound,            // the gameplay scene fades in from black
     ambientWastelandSound, // the wasteland's wind under the intro fade
+    emergencySirenSound,   // the camp's siren wails
+    fillGasSound,          // a jerry can poured into the camp's generator
 };

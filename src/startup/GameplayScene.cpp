@@ -139,6 +139,7 @@ void GameplayScene::BuildInterface(FrameContext& ctx)
     manager.BuildSheetPanels(root);
     manager.BuildStoryPanels(root);
     tutorialPanels.Build(root, manager);
+    manager.BuildCampPanels(root);
     BuildPauseStandIn(root, ctx.display);
 }
 

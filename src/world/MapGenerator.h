@@ -22,12 +22,14 @@
 #include "platform/HexPoint.h"
 #include "platform/Clock.h"
 #include "platform/Math.h"
+#include "platform/NoSprites.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/Sprite.h"
 #include "platform/WorldText.h"
 #include "turn/EffectKinds.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -354,6 +356,17 @@ public:
     void ExpandRadiationArea(HexPoint expandFromThisPoint, int numberOfRamifications, bool isFirstIteration);
     // Makes the cell a radiation zone with a marker from the pool (a zone can get a second).
     void SetRadiationZonePoint(HexPoint radPoint);
+
+    // === Camp drawing art (camp/Location_Camp.cpp) =======================================
+    // Wired by the scene; an encampment's drawing reads them when its buildings refresh.
+    std::vector<SpriteId> woodWallPart1Sprites;   // the wood wall's first half: 0 intact, 1 broken
+    std::vector<SpriteId> woodWallPart2Sprites;   // its second half (the part's first child)
+    // By camp part 0-7 (0 houses and 1 wood wall take their own arrays): spiked wall, wire
+    // fence, watch tower, water tower, solar panel, comm tower; the second halves of the
+    // spiked wall (2) and wire fence (3) in the child array.
+    std::array<SpriteId, 8> campPartSprites{NoSprites<8>()};
+    std::array<SpriteId, 8> campPartChildSprites{NoSprites<8>()};
+    SpriteId campDefenseIconSprite = kNoSprite;    // the defence badge's shield (its plate is the bar square)
 
     // === World-map builds (world/MapGenerator_Builds.cpp) ================================
     // Each acts on the cell of selectedCharacterGroup and tests nothing (the build action

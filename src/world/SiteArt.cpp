@@ -8,6 +8,7 @@
 #include "world/SiteArt.h"
 
 #include "art/ArtGenerator.h"
+#include "art/CampArt.h"
 #include "art/EffectArt.h"
 #include "platform/Image.h"
 #include "art/ItemIconArt.h"
@@ -25,7 +26,8 @@
 namespace {
 
 constexpr float kHexPixelsPerUnit = ArtGenerator::kHexWidth / CellArt::kCellWorldWidth;
-constexpr int kSquarePixels = 4;   // a solid middle survives the linear filter when stretched
+constexpr int kSquarePixels = 4;
+constexpr float kDefenseIconUnits = 20.0f;   // world units across the camp's defence shield   // a solid middle survives the linear filter when stretched
 
 // The five growth stages of a farm on the four field pictures: the two middle stages
 // share the half-grown field.
@@ -85,6 +87,8 @@ void SiteArt::RegisterAll(SpriteAtlas& atlas)
             AddOnce(atlas, "siteCar" + std::to_string(id) + kModelConditions[c], kHexPixelsPerUnit,
                     [id, c] { return VehicleArt::Car(id, static_cast<VehicleArt::Condition>(c)); });
 
+    CampArt::RegisterAll(atlas, kHexPixelsPerUnit, kDefenseIconUnits);
+
     AddOnce(atlas, "siteRadiation", kHexPixelsPerUnit, [] { return EffectArt::StillImage(EffectArt::Still::radiation); });
 
     AddOnce(atlas, "siteBarSquare", kSquarePixels / kBarSquareUnits, [] {
@@ -113,8 +117,20 @@ void SiteArt::WireInto(MapGenerator& generator, GameManager& manager, const Spri
     generator.aiportSprites = {atlas.Find("siteAirport")};
     generator.industrialFactorySprites = {atlas.Find("siteIndustrial")};
     generator.launchSiteSprites = {atlas.Find("siteLaunchSite")};
-    // The camp's houses: tents at first; a built wood house shows entry 1.
-    generator.campHousesSprites = {atlas.Find("siteCamp"), atlas.Find("siteCamp")};
+    // The camp's houses: tents at first; a built wood house shows entry 1. The walls'
+    // front halves are the drawing's parts, their back halves the parts' first children.
+    generator.campHousesSprites = {atlas.Find("camp_tents"), atlas.Find("camp_houses")};
+    generator.woodWallPart1Sprites = {atlas.Find("camp_woodWall_front_0"), atlas.Find("camp_woodWall_front_1")};
+    generator.woodWallPart2Sprites = {atlas.Find("camp_woodWall_back_0"), atlas.Find("camp_woodWall_back_1")};
+    generator.campPartSprites[2] = atlas.Find("camp_spikedWall_front");
+    generator.campPartChildSprites[2] = atlas.Find("camp_spikedWall_back");
+    generator.campPartSprites[3] = atlas.Find("camp_wireFence_front");
+    generator.campPartChildSprites[3] = atlas.Find("camp_wireFence_back");
+    generator.campPartSprites[4] = atlas.Find("camp_watchTower");
+    generator.campPartSprites[5] = atlas.Find("camp_waterTower");
+    generator.campPartSprites[6] = atlas.Find("camp_solarPanel");
+    generator.campPartSprites[7] = atlas.Find("camp_commTower");
+    generator.campDefenseIconSprite = atlas.Find("camp_defenseIcon");
     generator.rocketSprite = atlas.Find("siteRocket");
     generator.locationSprites.clear();
     for (int i = 0; i < LocationArt::kIcons; ++i) generator.locationSprites.push_back(atlas.Find(Numbered("siteIcon", i)));
