@@ -16,4 +16,7 @@ enum class GameSound : int {
     fatMutantExplosionSound,
     defeatSound,
     radiationEnterSound,   // a group took radiation (once per dose)
+    engineStartCarSound,   // a group gets into a car
+    fillGasSound,          // a jerry can into a tank
+    ScrapItemSounds,       // a list: the variant is the drawn clip
 };
