@@ -21,6 +21,7 @@
 #include "records/Language.h"
 #include "groups/GroupFigureArt.h"
 #include "groups/GroupFigureDrawing.h"
+#include "art/CarPanelArt.h"
 #include "art/FigureArt.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiInputBridge.h"
@@ -68,6 +69,7 @@ float GameplayScene::Load(FrameContext& ctx)
     SiteArt::RegisterAll(ctx.atlas);
     SiteArt::WireInto(generator, manager, ctx.atlas);
     HudArt::WireInto(manager, ctx.atlas);
+    CarPanelArt::WireInto(manager, ctx.atlas);
     manager.hexSelection.sprite = art.hexSelection;
     manager.targetMouse.sprite = art.targetMark;
     WireEffectLooks(generator, manager, EffectArt::RegisterAll(ctx.atlas));

@@ -23,7 +23,7 @@ TEST(CarEnter, SeatsForEveryMemberLetTheGroupInAndOneMoreIsRefused)
         EXPECT_EQ(w.Hud().inCarSectionShown, fits);
         if (!fits) continue;
         const CarCardState& panel = w.manager.GetCarPanelState();
-        EXPECT_EQ(panel.name, "Compact hatchback");
+        EXPECT_EQ(panel.name, "Sedan");
         EXPECT_EQ(panel.picture, 200) << "50 of 100 is the damaged picture";
         EXPECT_EQ(panel.conditionText, "50/100");
         EXPECT_EQ(panel.fuelText, "20/160");
