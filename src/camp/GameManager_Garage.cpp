@@ -7,6 +7,7 @@
 //   PressGarageScrapCar, RefreshQuestionScrapVehicle,    the scrap question
 //   AccceptScrapCar, CancelScrapCar
 //   SetMessageScrappedItem (the car's yield), SaveLateGame (entry point of the save work)
+// (the page's widgets are in GameManager_GaragePage.cpp)
 //
 // The page works on the car the selected group acts on (SelectedGroupCar) and the camp's
 // stores. Every button tests again what the page decided: a page left open while the
@@ -20,6 +21,7 @@
 #include "platform/Random.h"
 #include "platform/RoutineRunner.h"
 #include "platform/Tween.h"
+#include "platform/UiNode.h"
 #include "world/MapGenerator.h"
 
 #include <algorithm>
@@ -46,6 +48,13 @@ CarButtonState GarageButton(bool enabled)
     b.color = enabled ? carlook::kEnabledGreen : carlook::kDisabledGrey;
     b.textColor = enabled ? Color::White() : carlook::kDisabledText;
     return b;
+}
+
+// The scrap question's node of a built page (the car area's child 4), or null.
+UiNode* GarageScrapQuestionNode(UiNode* page)
+{
+    UiNode* area = page ? page->Child(1) : nullptr;
+    return area ? area->Child(4) : nullptr;
 }
 
 constexpr GarageUpgrade kUpgrades[] = {GarageUpgrade::armoredPlating, GarageUpgrade::spikedBumper,
@@ -178,11 +187,13 @@ void GameManager::RefreshGarageOnCamp()
     if (!group || !camp) {
         garagePage = {};
         garagePage.noCarNoticeShown = true;
+        BindGaragePage();
         return;
     }
     const CarObject* car = SelectedGroupCar();
     const bool canHaveCan = group->HasAtLeast1JerryCan() || camp->HasAtLeast1JerryCan();
     garagePage = BuildGaragePageState(car, *group, *camp, canHaveCan, car ? CarLookOf(*car) : CarCardLook{});
+    BindGaragePage();
 }
 
 void GameManager::PressRefuelOnGaragePanel()
@@ -283,6 +294,7 @@ void GameManager::PressGarageScrapCar()
 {
     PlayClick();
     OpenPanelWithAnimationScale(EncampmentManagerGarageScrapQuestion);
+    if (UiNode* question = GarageScrapQuestionNode(garagePageRoot)) OpenPanelWithAnimationScale(*question);
     RefreshQuestionScrapVehicle();
 }
 
@@ -294,6 +306,7 @@ void GameManager::RefreshQuestionScrapVehicle()
     garagePage.scrapQuestion.materialsText = "+" + std::to_string(car->GetScrapMaterials());
     garagePage.scrapQuestion.toolsText = "+" + std::to_string(car->GetScrapTools());
     garagePage.scrapQuestion.specialMaterialsText = "+" + std::to_string(car->GetScrapSpecialMaterials());
+    BindGaragePage();
 }
 
 void GameManager::CancelScrapCar()
@@ -301,6 +314,7 @@ void GameManager::CancelScrapCar()
     PlayClick();
     EncampmentManagerGarageScrapQuestion.shown = false;
     garagePage.scrapQuestion.shown = false;
+    if (UiNode* question = GarageScrapQuestionNode(garagePageRoot)) ClosePanelWithAnimationScale(*question);
 }
 
 void GameManager::AccceptScrapCar()

@@ -535,6 +535,9 @@ public:
     Routine SaveLateGame();
     InterfaceObject EncampmentManagerGarageScrapQuestion;   // opened with the panel animation
     const GaragePageState& GetGaragePageState() const { return garagePage; }
+    // Makes the page's widgets under `parent` (the manager's page area); from then on every
+    // refresh of the page draws onto them. Call once.
+    UiNode& BuildGaragePage(UiNode& parent);
     // --- Camp manager (camp/GameManager_CampManager.cpp) ---
     void PressOpenManageCamp();
     void CloseManageCamp();
@@ -695,6 +698,9 @@ private:
     CarCardState carPanelState;
     CarCardState quickCarState;
     GaragePageState garagePage;
+    UiNode* garagePageRoot = nullptr;    // the page's widgets, once built
+    // Writes garagePage onto the page's widgets (camp/GameManager_GaragePage.cpp).
+    void BindGaragePage();
     // The car the selected group acts on: in a car the one it drives, on foot the first
     // on its cell; null when there is none.
     CarObject* SelectedGroupCar() const;

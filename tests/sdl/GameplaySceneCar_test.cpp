@@ -4,6 +4,7 @@
 // the drive is written to HEXODUS_SHOT_DIR when that is set (to look at it).
 
 #include "camp/CarObject.h"
+#include "camp/Location.h"
 #include "frontend/GameScenes.h"
 #include "groups/CharacterObject.h"
 #include "platform/FrameLoop.h"
@@ -98,16 +99,25 @@ TEST_F(GameplaySceneCarTest, TheGroupEntersACarAndDrivesItTwoHexes)
     GameManager& gm = Scene().Manager();
     CharacterObject& group = *g.listOfCharacterGroups.front();
     const HexPoint start = group.myPoint;
-    // Two free steps in a straight line from the group, the first way that is open.
+    // Two steps in a straight line from the group over cells nobody stands on; the map is
+    // new each run, so a forest there is cleared.
     HexPoint step{};
     for (HexPoint d : {HexPoint{1, 0}, HexPoint{-1, 0}, HexPoint{0, 1}, HexPoint{0, -1}, HexPoint{1, -1}, HexPoint{-1, 1}}) {
-        if (g.IsPointAccessibleForCar(start + d) && g.IsPointAccessibleForCar(start + d + d)) {
-            step = d;
-            break;
+        const HexPoint a = start + d, b = a + d;
+        if (!g.CellAt(a) || !g.CellAt(b) || g.HasAnyCharacterGroup(a) || g.HasAnyCharacterGroup(b) || g.HasAnyCarPlace(a) ||
+            g.HasAnyCarPlace(b))
+            continue;
+        for (HexPoint p : {a, b}) {
+            WalkableCell& cell = *g.CellAt(p);
+            if (cell.IsForest()) cell.SetForestOut();
+            cell.IsWalkable = true;
         }
+        step = d;
+        break;
     }
-    ASSERT_NE(step, (HexPoint{})) << "no open way for the car";
+    ASSERT_NE(step, (HexPoint{})) << "no way for the car";
     const HexPoint goal = start + step + step;
+    ASSERT_TRUE(g.IsPointAccessibleForCar(start + step) && g.IsPointAccessibleForCar(goal));
     g.CellAt(start + step)->IsRoad = true;   // one road step (1 point) and one off road (2)
     g.CellAt(goal)->IsRoad = false;
 
@@ -142,4 +152,53 @@ TEST_F(GameplaySceneCarTest, TheGroupEntersACarAndDrivesItTwoHexes)
     EXPECT_EQ(gm.GetCarPanelState().actionPointsText, "3");
     EXPECT_EQ(gm.GetCarPanelState().fuelText, "83/170");
     SaveShot("car_drive.png");
+}
+
+TEST_F(GameplaySceneCarTest, TheGaragePageShowsTheCarOnTheCampWithItsCostsAndUpgrades)
+{
+    Frames(2);
+    MapGenerator& g = Scene().Generator();
+    GameManager& gm = Scene().Manager();
+    CharacterObject& group = *g.listOfCharacterGroups.front();
+    const HexPoint at = group.myPoint;
+    const WalkableCell& here = *g.CellAt(at);
+    Location& camp = g.AddLocation();
+    camp.myPoint = at;
+    camp.numberInGrid = here.numberInGrid;
+    camp.typeOfTile = static_cast<int>(LocationKind::playerEncampment);
+    g.CellAt(at)->HasLocation = true;
+    camp.currentMaterialsStored = 48;
+    camp.currentToolsStored = 40;
+    camp.currentSpecialMaterialsStored = 3;
+
+    CarObject& car = g.AddCar();
+    car.myPoint = at;
+    car.numberInGrid = here.numberInGrid;
+    car.carSprite.transform.position = here.position;
+    car.SetCarInformation(20, 80, 200, false, true, false);
+    car.SetCarNumber(6, false);
+    car.SetSortingOrder(here.myLayerOrder + 5);
+
+    ASSERT_NE(gm.canvas, nullptr);
+    UiNode& page = gm.BuildGaragePage(*gm.canvas);
+    gm.RefreshGarageOnCamp();
+    Frames(2);
+    const GaragePageState& s = gm.GetGaragePageState();
+    EXPECT_TRUE(s.carAreaShown);
+    EXPECT_TRUE(page.Child(1)->IsActiveInHierarchy());
+    EXPECT_FALSE(page.Child(0)->IsActiveInHierarchy());
+    EXPECT_EQ(s.card.ramDamageText, "90-110") << "the spiked bumper is fitted";
+    EXPECT_TRUE(s.upgrades[1].fittedMarkShown);
+    EXPECT_TRUE(s.repairButton.interactable) << "80 of 180 is below half: 35 and 19, affordable";
+    EXPECT_FALSE(s.upgrades[0].button.interactable) << "armour plates need 50 materials";
+    SaveShot("garage.png");
+
+    gm.PressGarageScrapCar();
+    Frames(20);
+    EXPECT_TRUE(page.Child(1)->Child(4)->IsActiveInHierarchy());
+    SaveShot("garage_scrap.png");
+    gm.AccceptScrapCar();
+    Frames(2);
+    EXPECT_TRUE(page.Child(0)->IsActiveInHierarchy()) << "the no-car notice";
+    EXPECT_EQ(camp.currentMaterialsStored, 48 + 35);
 }
