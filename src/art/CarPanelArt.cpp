@@ -185,4 +185,5 @@ void CarPanelArt::WireInto(GameManager& manager, SpriteAtlas& atlas)
     const CarPanelSprites s = RegisterAll(atlas);
     manager.fuelTypeSprites.assign(s.fuel.begin(), s.fuel.end());
     manager.garageUpgradeMarkSprites.assign(s.upgrades.begin(), s.upgrades.end());
+    manager.garageButtonSprites = {s.repair, s.scrap, s.fitted};
 }

@@ -32,6 +32,6 @@ public:
 
     // Registers every icon the atlas lacks (names already there are reused).
     static CarPanelSprites RegisterAll(SpriteAtlas& atlas);
-    // Hands the controller its fuel icons and upgrade marks.
+    // Hands the controller its fuel icons, upgrade marks and garage button icons.
     static void WireInto(GameManager& manager, SpriteAtlas& atlas);
 };

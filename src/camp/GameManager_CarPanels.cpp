@@ -17,6 +17,7 @@
 #include "interface/OnlyButton.h"
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
+#include "platform/UiLayoutGroup.h"
 #include "platform/UiNode.h"
 #include "platform/UiText.h"
 #include "world/MapGenerator.h"
@@ -38,8 +39,8 @@ enum CarPanelChild : int {
     kPanelBattery,
     kPanelChildren
 };
-// Quick car section children (0 is the caption).
-enum QuickCarChild : int { kQuickPicture = 1, kQuickName, kQuickCondition, kQuickFuelIcon, kQuickFuel, kQuickSeats, kQuickChildren };
+// The quick car section's card (child 1 of the section; 0 is the caption).
+enum QuickCarChild : int { kQuickPicture = 0, kQuickName, kQuickCondition, kQuickFuel, kQuickSeats };
 constexpr int kInCarValueChild = 1;  // the in-car section's car action points
 
 constexpr Color kValueColor = hud::kHighlightColor;
@@ -67,7 +68,7 @@ void SetPicture(UiNode* node, SpriteId sprite)
 // A caption and a value side by side.
 UiNode& AddLine(UiNode& parent, const char* name, float top, std::string caption)
 {
-    UiNode& line = hud::AddBox(parent, name, {0, 1}, {0, 1}, {8.0f, top}, {224.0f, 18.0f});
+    UiNode& line = hud::AddBox(parent, name, {0, 1}, {0, 1}, {8.0f, top}, {224.0f, 18.0f});   // callers may narrow it
     hud::AddLabel(line, "caption", std::move(caption), 13.0f, hud::kTextGrey, UiAlign::middleLeft);
     hud::AddLabel(line, "value", "", 13.0f, kValueColor, UiAlign::middleRight);
     return line;
@@ -335,29 +336,28 @@ void GameManager::BindCarPanel()
 
 void GameManager::BindQuickCarInfo()
 {
+    // The strip's block keeps its caption; the car's card sits just above the strip.
     UiNode& section = *CharactersGroupInfoPanel->Child(7);
-    if (section.ChildCount() < kQuickChildren) {
-        section.sizeDelta.x = 330.0f;
-        UiNode* caption = section.Child(0);
-        if (caption) caption->SetActive(false);   // the picture and the name say it
-        UiNode& picture = hud::AddBox(section, "picture", {0, 0.5f}, {0, 0.5f}, {0, 0}, {44.0f, 26.0f});
+    if (section.ChildCount() < 2) {
+        UiNode& card = hud::AddBox(section, "card", {0, 1}, {0, 0}, {0, 6.0f}, {200.0f, 112.0f});
+        card.Add<UiLayoutElement>().ignoreLayout = true;
+        hud::AddPanelLook(card);
+        UiNode& picture = hud::AddBox(card, "picture", {0.5f, 1}, {0.5f, 1}, {0, -4.0f}, {64.0f, 36.0f});
         hud::AddPicture(picture, kNoSprite, Color::Clear());
-        auto label = [&](const char* name, float x, float width, Color color) {
-            UiNode& node = hud::AddBox(section, name, {0, 0.5f}, {0, 0.5f}, {x, 0}, {width, 30.0f});
-            hud::AddText(node, "", 12.0f, color, UiAlign::middleLeft);
-        };
-        label("name", 48.0f, 100.0f, hud::kCaptionColor);
-        label("condition", 150.0f, 60.0f, kValueColor);
-        UiNode& fuelIcon = hud::AddBox(section, "fuelIcon", {0, 0.5f}, {0, 0.5f}, {212.0f, 0}, {16.0f, 16.0f});
-        hud::AddPicture(fuelIcon, kNoSprite, Color::Clear());
-        label("fuel", 230.0f, 56.0f, kValueColor);
-        label("seats", 288.0f, 42.0f, hud::kTextGrey);
+        UiNode& name = hud::AddBox(card, "name", {0, 1}, {0, 1}, {6.0f, -40.0f}, {188.0f, 18.0f});
+        hud::AddText(name, "", 13.0f, hud::kCaptionColor, UiAlign::middleCenter);
+        AddLine(card, "condition", -58.0f, Localized("carCondition")).sizeDelta.x = 184.0f;
+        UiNode& fuel = hud::AddBox(card, "fuel", {0, 1}, {0, 1}, {8.0f, -74.0f}, {184.0f, 16.0f});
+        hud::AddPicture(hud::AddBox(fuel, "icon", {0, 0.5f}, {0, 0.5f}, {0, 0}, {16.0f, 16.0f}), kNoSprite, Color::Clear());
+        hud::AddLabel(fuel, "value", "", 13.0f, kValueColor, UiAlign::middleRight);
+        AddLine(card, "seats", -90.0f, Localized("carSeats")).sizeDelta.x = 184.0f;
     }
+    UiNode& card = *section.Child(1);
     const CarCardState& s = quickCarState;
-    SetPicture(section.Child(kQuickPicture), s.picture);
-    SetText(section.Child(kQuickName), s.name);
-    SetText(section.Child(kQuickCondition), s.conditionText);
-    SetPicture(section.Child(kQuickFuelIcon), s.fuelIcon);
-    SetText(section.Child(kQuickFuel), s.fuelText);
-    SetText(section.Child(kQuickSeats), s.seatsText);
+    SetPicture(card.Child(kQuickPicture), s.picture);
+    SetText(card.Child(kQuickName), s.name);
+    SetText(card.Child(kQuickCondition)->Child(1), s.conditionText);
+    SetPicture(card.Child(kQuickFuel)->Child(0), s.fuelIcon);
+    SetText(card.Child(kQuickFuel)->Child(1), s.fuelText);
+    SetText(card.Child(kQuickSeats)->Child(1), s.seatsText);
 }

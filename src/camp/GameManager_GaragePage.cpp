@@ -106,6 +106,7 @@ void BindCost(UiNode* text, const GarageCostState& s)
 
 UiNode& GameManager::BuildGaragePage(UiNode& parent)
 {
+    auto buttonIcon = [this](std::size_t i) { return i < garageButtonSprites.size() ? garageButtonSprites[i] : kNoSprite; };
     UiNode& page = hud::AddBox(parent, "GaragePage", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kPageSize);
     hud::AddPanelLook(page, kOpaquePanel);
     garagePageRoot = &page;
@@ -140,7 +141,7 @@ UiNode& GameManager::BuildGaragePage(UiNode& parent)
         hud::AddLabel(row, "caption", Localized(resourceKeys[i]), 14.0f, hud::kTextGrey, UiAlign::middleLeft);
         hud::AddLabel(row, "value", "", 14.0f, Color::White(), UiAlign::middleRight);
     }
-    Button(repair, "EncampmentManagerGarageRepairButton", {190.0f, -40.0f}, {132.0f, 30.0f}, kNoSprite,
+    Button(repair, "EncampmentManagerGarageRepairButton", {190.0f, -40.0f}, {132.0f, 30.0f}, buttonIcon(0),
            Localized("garageRepair"), [this] { PressGarageRepairCar(); });
 
     UiNode& upgrades = Box(area, "upgrades", {266.0f, -130.0f}, {322.0f, 170.0f});
@@ -157,11 +158,14 @@ UiNode& GameManager::BuildGaragePage(UiNode& parent)
         Text(row, "materials", {50.0f, -24.0f}, {80.0f, 20.0f}, "", 13.0f, Color::White());
         Text(row, "tools", {136.0f, -24.0f}, {80.0f, 20.0f}, "", 13.0f, Color::White());
         Button(row, "button", {222.0f, -9.0f}, {94.0f, 30.0f}, kNoSprite, Localized("garageUpgrade"), presses[i]);
-        Text(row, "fitted", {222.0f, -9.0f}, {94.0f, 30.0f}, Localized("garageFitted"), 14.0f, carlook::kEnabledGreen,
-             UiAlign::middleCenter);
+        UiNode& fitted = Box(row, "fitted", {222.0f, -9.0f}, {94.0f, 30.0f});
+        hud::AddPicture(hud::AddBox(fitted, "tick", {0, 0.5f}, {0, 0.5f}, {2.0f, 0}, {24.0f, 24.0f}), buttonIcon(2),
+                        buttonIcon(2) == kNoSprite ? Color::Clear() : Color::White());
+        hud::AddText(hud::AddBox(fitted, "text", {0, 0.5f}, {0, 0.5f}, {28.0f, 0}, {66.0f, 30.0f}), Localized("garageFitted"),
+                     14.0f, carlook::kEnabledGreen, UiAlign::middleLeft);
     }
 
-    Button(area, "scrap", {266.0f, -330.0f}, {180.0f, 30.0f}, kNoSprite, Localized("garageScrap"),
+    Button(area, "scrap", {266.0f, -330.0f}, {180.0f, 30.0f}, buttonIcon(1), Localized("garageScrap"),
            [this] { PressGarageScrapCar(); })
         .Get<UiImage>()
         ->color = hud::kButtonColor;

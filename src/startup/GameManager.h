@@ -509,6 +509,7 @@ public:
     const CarCardState& GetQuickCarState() const { return quickCarState; }
     std::vector<SpriteId> fuelTypeSprites;   // 0 jerry can (the one shown), 1 battery
     std::vector<SpriteId> garageUpgradeMarkSprites;   // fitted marks: armour plates, spiked bumper, extra fuel depot
+    std::vector<SpriteId> garageButtonSprites;        // icons: 0 repair, 1 scrap, 2 fitted
     // Engine sounds of a driven step, each started only when it is not playing.
     SoundSource carMovingSound{"carMovingSound", 1};
     SoundSource APCMovingSound{"APCMovingSound", 1};

@@ -47,5 +47,6 @@ TEST(CarPanelArt, WiringGivesTheCanFirstAndTheMarksInRowOrder)
     EXPECT_EQ(manager.fuelTypeSprites[1], atlas.Find("carFuelBattery"));
     EXPECT_EQ(manager.garageUpgradeMarkSprites,
               (std::vector<SpriteId>{atlas.Find("carUpgradePlates"), atlas.Find("carUpgradeBumper"), atlas.Find("carUpgradeTank")}));
+    EXPECT_EQ(manager.garageButtonSprites, (std::vector<SpriteId>{first.repair, first.scrap, first.fitted}));
     EXPECT_EQ(RegionImage(atlas, first.repair).Pixels(), CarPanelArt::Paint(CarPanelArt::Icon::repair).Pixels());
 }

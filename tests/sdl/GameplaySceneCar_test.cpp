@@ -132,6 +132,10 @@ TEST_F(GameplaySceneCarTest, TheGroupEntersACarAndDrivesItTwoHexes)
     car.SetSortingOrder(here.myLayerOrder + 5);
     group.actionPoints = 2;
     gm.ShowAndRefreshCharacterGroupInfo(group);
+    Frames(1);
+    EXPECT_TRUE(gm.GetGroupHudState().quickCarSectionShown);
+    EXPECT_EQ(gm.GetQuickCarState().fuelText, "85/170");
+    SaveShot("car_quick.png");
 
     Key1(Key::e);
     ASSERT_TRUE(group.isInsideCar);
