@@ -22,6 +22,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -121,7 +122,9 @@ TEST_F(GameplaySceneCarTest, TheGroupEntersACarAndDrivesItTwoHexes)
     g.CellAt(start + step)->IsRoad = true;   // one road step (1 point) and one off road (2)
     g.CellAt(goal)->IsRoad = false;
 
-    // A minibus with room for everyone and half a tank, parked under the group.
+    // A minibus with room for everyone and half a tank, parked under the group (alone:
+    // the new map may have put a car there).
+    std::erase_if(g.listOfUsableCars, [start](const auto& c) { return c->myPoint == start; });
     CarObject& car = g.AddCar();
     const WalkableCell& here = *g.CellAt(start);
     car.myPoint = start;
@@ -131,6 +134,8 @@ TEST_F(GameplaySceneCarTest, TheGroupEntersACarAndDrivesItTwoHexes)
     car.SetCarNumber(1, false);
     car.SetSortingOrder(here.myLayerOrder + 5);
     group.actionPoints = 2;
+    // No drivers in the group: every step is paid (a driver's free steps are drawn).
+    for (CharacterStats& member : group.listOfCharacters) std::erase(member.perks, 8);
     gm.ShowAndRefreshCharacterGroupInfo(group);
     Frames(1);
     EXPECT_TRUE(gm.GetGroupHudState().quickCarSectionShown);
@@ -175,6 +180,7 @@ TEST_F(GameplaySceneCarTest, TheGaragePageShowsTheCarOnTheCampWithItsCostsAndUpg
     camp.currentToolsStored = 40;
     camp.currentSpecialMaterialsStored = 3;
 
+    std::erase_if(g.listOfUsableCars, [at](const auto& c) { return c->myPoint == at; });
     CarObject& car = g.AddCar();
     car.myPoint = at;
     car.numberInGrid = here.numberInGrid;
