@@ -5,7 +5,7 @@
 //   RefreshCarPanel, RefreshQuickCarInfo             state, then the binders
 //   BindCarPanel, BindQuickCarInfo                   widgets, made on first use
 //   ShowCarActionPoints, SetMessageCarSeatsOutOfLimit
-//   SelectedGroupCar, CarLookOf
+//   SelectedGroupCar, GroupInventoryShown, CarLookOf
 //
 // A group in a car acts on the car it drives; a group on foot on the first car of its cell
 // (map generation may put the armoured vehicles on a cell that already holds a car).
@@ -143,6 +143,8 @@ CarObject* GameManager::SelectedGroupCar() const
     return generator->GetCarPlaceWithThePoint(group.myPoint);
 }
 
+bool GameManager::GroupInventoryShown() const { return GroupInventoryPanel.shown; }
+
 CarCardLook GameManager::CarLookOf(const CarObject& car) const
 {
     CarCardLook look;
@@ -215,7 +217,7 @@ void GameManager::PressRefuelCar()
         --group->actionPoints;
         group->RefreshActionPointsUI();
         ShowAndRefreshCharacterGroupInfo(*group);
-        if (GroupInventoryPanel.shown) RefreshGroupInventoryPanel(*group);
+        if (GroupInventoryShown()) RefreshGroupInventoryPanel(*group);
         RefreshCarPanel(*group);
         return;
     }

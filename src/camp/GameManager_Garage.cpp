@@ -217,7 +217,7 @@ void GameManager::PressRefuelOnGaragePanel()
         camp->RemoveJerryCan();
     car->ConsumeJerryCan();
     ShowAndRefreshCharacterGroupInfo(*group);
-    if (GroupInventoryPanel.shown) RefreshGroupInventoryPanel(*group);
+    if (GroupInventoryShown()) RefreshGroupInventoryPanel(*group);
     RefreshGarageOnCamp();
 }
 
@@ -353,7 +353,7 @@ void GameManager::AccceptScrapCar()
     for (const auto& other : generator->listOfCharacterGroups)
         if (other->currentIndexOfCarDriving > removedIndex) --other->currentIndexOfCarDriving;
 
-    PlayGameSound(GameSound::ScrapItemSounds, random.Range(0, std::max(1, scrapItemSoundsCount)));
+    PlayGameSound(GameSound::ScrapItemSounds, random.Range(0, std::max(1, ScrapItemSoundsCount)));
     if (routineRunner) routineRunner->Start(SaveLateGame(), this, "SaveLateGame");
     RefreshGarageOnCamp();
     RefreshCampStatsWhilePanelOpen();

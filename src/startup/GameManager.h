@@ -514,7 +514,7 @@ public:
     SoundSource carMovingSound{"carMovingSound", 1};
     SoundSource APCMovingSound{"APCMovingSound", 1};
     SoundSource TankMovingSound{"TankMovingSound", 1};
-    int scrapItemSoundsCount = 3;        // clips in the ScrapItemSounds list
+    int ScrapItemSoundsCount = 3;        // clips in the ScrapItemSounds list
     // --- Garage (camp/GameManager_Garage.cpp) ---
     // The page for the car on the selected group's cell in its encampment.
     void RefreshGarageOnCamp();
@@ -705,6 +705,8 @@ private:
     // The car the selected group acts on: in a car the one it drives, on foot the first
     // on its cell; null when there is none.
     CarObject* SelectedGroupCar() const;
+    // True while the group inventory panel is open (its contents follow a refuel).
+    bool GroupInventoryShown() const;
     // The player encampment under the selected group, or null.
     Location* GarageCamp() const;
     // Writes the car panel's / quick section's state onto their widgets (made on first use).
