@@ -170,17 +170,29 @@ Samples RenderScrap(std::size_t n, std::uint64_t seed, std::initializer_list<std
     return out;
 }
 
+// A driven step's engine swells in over 60 ms and dies away over its last 0.25 s, so
+// steps played back to back overlap softly.
+Samples StepEnvelope(Samples out)
+{
+    const double length = Seconds(out.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = Seconds(i);
+        out[i] = static_cast<float>(out[i] * Ramp(t, 0.06) * std::clamp((length - t) / 0.25, 0.0, 1.0));
+    }
+    return out;
+}
+
 Samples Render(CarSound kind, std::size_t n)
 {
     switch (kind) {
     case CarSound::engineStartCarSound: return RenderEngineStart(n);
     case CarSound::carMovingSound:
-        return RenderEngine(n, 621, {900, 0.2, 2.0}, [](double t) { return 32.0 + 14.0 * std::min(1.0, t / 0.4); });
+        return StepEnvelope(RenderEngine(n, 621, {900, 0.2, 2.0}, [](double t) { return 32.0 + 14.0 * std::min(1.0, t / 0.4); }));
     case CarSound::APCMovingSound:
-        return RenderEngine(n, 631, {500, 0.3, 4.0}, [](double t) { return 22.0 + 8.0 * std::min(1.0, t / 0.5); });
+        return StepEnvelope(RenderEngine(n, 631, {500, 0.3, 4.0}, [](double t) { return 22.0 + 8.0 * std::min(1.0, t / 0.5); }));
     case CarSound::TankMovingSound:
         // The tank's low diesel with the rattle of the tracks in the noise.
-        return RenderEngine(n, 641, {350, 0.55, 6.0}, [](double t) { return 16.0 + 5.0 * std::min(1.0, t / 0.6); });
+        return StepEnvelope(RenderEngine(n, 641, {350, 0.55, 6.0}, [](double t) { return 16.0 + 5.0 * std::min(1.0, t / 0.6); }));
     case CarSound::fillGasSound: return RenderFillGas(n);
     case CarSound::ScrapItemSounds0: return RenderScrap(n, 651, {{0.0, 410.0}, {0.22, 330.0}, {0.5, 520.0}});
     case CarSound::ScrapItemSounds1: return RenderScrap(n, 661, {{0.0, 260.0}, {0.35, 300.0}, {0.62, 240.0}, {0.8, 380.0}});
