@@ -1,6 +1,7 @@
 // The turn's speed goal, in Release:
-//   the CPU work of one whole turn (its waits skipped) with 40 player groups and 100
-//   mutant groups on the large map: under 2 ms
+//   the CPU work of one whole turn (its waits skipped) with 40 player groups (3 of them
+//   driving a car to a standing goal), 100 mutant groups and 100 cars on the large map:
+//   under 2 ms
 // The turn runs from the press to its end; every frame steps the clock by 1 s, so each
 // wait in seconds passes in one frame and only the frame wait (one frame per group) is
 // stepped through. Only the routines are stepped while measuring: the tweens' frame work
@@ -25,6 +26,8 @@ constexpr int kLargeMap = 2;
 constexpr int kPlayerGroups = 40;
 constexpr int kMutantGroups = 100;
 constexpr int kMembersPerPlayerGroup = 4;
+constexpr int kParkedCars = 90;
+constexpr int kDrivingGroups = 3;
 
 struct TurnWorld {
     SeededRandom random{1337};
@@ -79,7 +82,12 @@ struct TurnWorld {
             camp.itemsBeingCrafted.emplace_back(300);
             camps.push_back(camp.myPoint);
         }
-        for (int i = 0; i < 40; ++i) generator.AddCar().myPoint = FreePoint();
+        for (int i = 0; i < kParkedCars; ++i) {
+            CarObject& car = generator.AddCar();
+            car.myPoint = FreePoint();
+            car.SetCarInformation(40, 60, 200, false, false, false);
+            car.SetCarNumber(i % 9, false);
+        }
 
         // The new map already holds its first hordes.
         int mutants = 0;
@@ -109,8 +117,43 @@ struct TurnWorld {
             }
             g.isChoppingWood = i % 3 == 0;
             g.isSearchingLoot = i % 3 == 1;
+            // The last groups sit in a car of their own and drive to a standing goal.
+            if (i >= kPlayerGroups - kDrivingGroups) {
+                CarObject& car = generator.AddCar();
+                car.myPoint = g.myPoint;
+                car.SetCarInformation(100, 100, 200, false, false, false);
+                car.SetCarNumber(i % 7, false);
+                g.isChoppingWood = g.isSearchingLoot = false;
+                g.isInsideCar = true;
+                g.currentIndexOfCarDriving = static_cast<int>(generator.listOfUsableCars.size()) - 1;
+                drivers.push_back(&g);
+            }
+        }
+        GiveDriversNewGoals();
+    }
+
+    // A free point 2 to 4 hexes from `from` (any free point when none is found).
+    HexPoint NearFreePoint(HexPoint from)
+    {
+        for (int tries = 0; tries < 200; ++tries) {
+            const HexPoint p = FreePoint();
+            const int d = HexDistance(p, from);
+            if (d >= 2 && d <= 4) return p;
+        }
+        return FreePoint();
+    }
+
+    // Each driver gets a goal a few hexes off and a full tank.
+    void GiveDriversNewGoals()
+    {
+        for (CharacterObject* g : drivers) {
+            g->actionPoints = 2;
+            g->hasPointToGo = true;
+            g->currentPositionToGo = NearFreePoint(g->myPoint);
+            if (CarObject* car = g->DrivenCar()) car->fuelRemaining = 100;
         }
     }
+    std::vector<CharacterObject*> drivers;
 
     void Frame(bool withTweens = true)
     {
@@ -137,6 +180,7 @@ void BM_OneTurnFortyPlayersHundredMutantsLarge(benchmark::State& state)
                 s.currentHealth = 10;
                 s.currentHunger = 250;
             }
+        world.GiveDriversNewGoals();
         for (int i = 0; i < 1000 && world.routines.RunningCount() > 0; ++i) world.Frame();
         state.ResumeTiming();
     }

@@ -4,15 +4,18 @@
 //
 // This is the car as map generation, sight and the turn need it: where it stands, its
 // model and the model's fixed values, the state a new car starts in, its sprite for its
-// condition, the turn reset and damage. Driving, refuelling, pushing, shoving, the
-// garage's costs and upgrades are added with the vehicle work.
+// condition, the turn reset and damage; driving, refuelling, pushing and shoving
+// (CarObject_Driving.cpp); the garage's scrap yields, repair and upgrade costs
+// (CarObject_Garage.cpp).
 
 #include "platform/HexPoint.h"
+#include "platform/Routine.h"
 #include "platform/Sprite.h"
 
 #include <string>
 
 class CharacterObject;
+class GameManager;
 class MapGenerator;
 
 // The fixed values of a car model (carID 0-8; 7 and 8 are the armoured vehicles).
@@ -31,6 +34,7 @@ public:
     CarObject();
 
     MapGenerator* generator = nullptr;   // found by scene tag when created; not owned
+    GameManager* manager = nullptr;      // tag "manager"; null: the generator's manager
 
     HexPoint myPoint;
     int numberInGrid = 0;
@@ -84,14 +88,57 @@ public:
     void GetHit(int dmgToDo);
 
     // --- Driving and pushing (camp/CarObject_Driving.cpp) ---
-    // The driven car steps onto `movePoint` and pays for it (a pilot may make it fuel only).
+    // The driven car steps onto `movePoint`: it turns to face the way, takes the cell at
+    // once and slides there in 0.18 s. A draw in [0, 100) below 5 per pilot makes the
+    // step free of action points; otherwise it costs 1 on a road, 2 off road. Either way
+    // 1 fuel, and fuelSpentThisTurn falls by the step's cost. Running dry posts the
+    // no-fuel line. The caller has checked points and fuel.
     void MoveCarTo(HexPoint movePoint, int numberOfProfessionalPilots);
-    // A pushed car slides to `movePoint`.
+    // True when the cell at `from` lies right of, or level with, the cell at `to`.
+    bool IsMoveLeftOrRight(HexPoint from, HexPoint to) const;
+    // A full tank. A car that ran dry this turn keeps its points; any other gets its move
+    // points less what this turn's steps cost (free steps included), at least 0.
+    void ConsumeJerryCan();
+    // A pushed car takes the cell at once and slides to `movePoint` in 0.18 s a hex.
     void MoveCarToByPush(HexPoint movePoint);
-    // A parked car shoved aside by an armoured car coming in direction code `directionComing`.
+    // A parked car shoved aside by an armoured car coming in direction code `directionComing`
+    // (the attacker is not read): starts GetPushBackByForce.
     void GetPushBack(int directionComing, CharacterObject& characterAttacking);
 
     // --- Save record (startup/RecordWriters.cpp) ---
     // The 9-field car record (its move points are written but not read back).
     std::string GetCarInSaveFormat() const;
+    // The shove: the car takes GetRandomPointPushedByCarToZombie's cell at once (staying
+    // put when that is off the grid), slides there, and the routine ends a frame later.
+    Routine GetPushBackByForce(int directionComming);
+    // Where a car at `fromPoint` shoved in `direction` lands: one of the three far-side
+    // cells that are on the grid, walkable and carless (random pick), else the untried
+    // cell one step back.
+    HexPoint GetRandomPointPushedByCarToZombie(HexPoint fromPoint, int direction) const;
+
+    static constexpr float kSlideSeconds = 0.18f;   // per hex
+
+    // --- Garage values (camp/CarObject_Garage.cpp) ---
+    // The model's scrap yield (0 for an unknown model).
+    int GetScrapMaterials() const;
+    int GetScrapTools() const;
+    int GetScrapSpecialMaterials() const;
+    // The repair cost of the car's present state: above half condition, 1 to half, or a
+    // wreck. Special materials only for models 7 and 8.
+    int GetRepairCostMaterials() const;
+    int GetRepairCostToosl() const;
+    int GetRepairCostSpecialMaterials() const;
+    // The three upgrades' costs, the same for every model.
+    int GetArmorPlatingMaterialsCost() const;
+    int GetArmorPlatingToolsCost() const;
+    int GetSpikedBumperMaterialsCost() const;
+    int GetSpikedBumperToolsCost() const;
+    int GetExtraFuelDepotMaterialsCost() const;
+    int GetExtraFuelDepotToolsCost() const;
+    // The model's move points (0 for an unknown model).
+    int GetModelMovePoints() const;
+
+private:
+    // The controller that shows this car's labels and lines, or null.
+    GameManager* Manager() const;
 };

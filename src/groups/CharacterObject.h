@@ -354,6 +354,8 @@ public:
     void SpendResources(int wood, int materials, int tools, int specialMaterials);
     // Removes the items at these positions (from 0); others and repeats are ignored.
     void RemoveItemsWithId(const std::vector<int>& positions);
+    // Removes the first jerry can (106) of the inventory; nothing without one.
+    void RemoveJerryCan();
 
     // === Movement (groups/CharacterObject_Movement.cpp) ==================================
     // Finds an A* path from myPoint to `goal` (in a car over the car's cells and costs, on

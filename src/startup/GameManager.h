@@ -11,6 +11,7 @@
 
 #include "camp/CampManagerWidgets.h"
 #include "camp/CampPanelState.h"
+#include "camp/CarPanelState.h"
 #include "interface/CharacterCard.h"
 #include "interface/ConsolePanel.h"
 #include "interface/GroupHudState.h"
@@ -41,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+class CarObject;
 class CharacterObject;
 class CharacterStats;
 class Item;
@@ -717,6 +719,45 @@ public:
     void PressDriveByShooting();
     void RefreshCarPanel(CharacterObject& thisCharacterGroup);
     void RefreshQuickCarInfo();
+    // The car panel's refuel button: the group's jerry can into its car for 1 action point.
+    void PressRefuelCar();
+    // The car action-point label of the in-car section (whichever group is selected).
+    void ShowCarActionPoints(int carActionPoints);
+    // "<seats line part 1> (n) <part 2> (seats)" in red.
+    void SetMessageCarSeatsOutOfLimit(int numberOfSurvivors, int seatsCapacity);
+    // What the car panel and the quick car section show now.
+    const CarCardState& GetCarPanelState() const { return carPanelState; }
+    const CarCardState& GetQuickCarState() const { return quickCarState; }
+    std::vector<SpriteId> fuelTypeSprites;   // 0 jerry can (the one shown), 1 battery
+    std::vector<SpriteId> garageUpgradeMarkSprites;   // fitted marks: armour plates, spiked bumper, extra fuel depot
+    std::vector<SpriteId> garageButtonSprites;        // icons: 0 repair, 1 scrap, 2 fitted
+    // Engine sounds of a driven step, each started only when it is not playing.
+    SoundSource carMovingSound{"carMovingSound", 1};
+    SoundSource APCMovingSound{"APCMovingSound", 1};
+    SoundSource TankMovingSound{"TankMovingSound", 1};
+    // --- Garage (camp/GameManager_Garage.cpp) ---
+    // The page for the car on the selected group's cell in its encampment.
+    void RefreshGarageOnCamp();
+    // The page's buttons; each re-tests what the page showed, so a stale page does nothing.
+    void PressRefuelOnGaragePanel();
+    void PressGarageRepairCar();
+    void PressGarageUpgradeArmoredPlating();
+    void PressGarageUpgradeSpikedBumper();
+    void PressGarageUpgradeExtraFuelDepot();
+    // The scrap question: opened, filled, accepted (the camp gets the yield, the car goes,
+    // the game saves a moment later) or cancelled. A car a group sits in is not scrapped.
+    void PressGarageScrapCar();
+    void RefreshQuestionScrapVehicle();
+    void AccceptScrapCar();
+    void CancelScrapCar();
+    // "Scrapped for" and a line per yield above 0.
+    void SetMessageScrappedItem(int valueMaterialsAdded, int valueToolsAdded, int valueXMatsAdded);
+    // (the delayed save after a scrap, SaveLateGame, is with the saving)
+    InterfaceObject EncampmentManagerGarageScrapQuestion;   // opened with the panel animation
+    const GaragePageState& GetGaragePageState() const { return garagePage; }
+    // Makes the page's widgets under `parent` (the manager's page area); from then on every
+    // refresh of the page draws onto them. Call once.
+    UiNode& BuildGaragePage(UiNode& parent);
     // --- Camp manager (camp/GameManager_CampManager.cpp) ---
     void PressOpenManageCamp();
     void CloseManageCamp();
@@ -1134,7 +1175,6 @@ public:
     // --- Crafting and garage pages the manager opens (camp/GameManager_Workshop.cpp,
     //     camp/GameManager_Garage.cpp; filled by the crafting and cars work) ---
     void RefreshLabOnCamp();
-    void RefreshGarageOnCamp();
 
 private:
     // Makes the off-screen console and row when BuildInterface has not run yet.
@@ -1188,6 +1228,25 @@ private:
     void ShowSelectedSurvivor(CharacterObject& group);
     // Card `index` when it exists, else null after one log line naming `caller`.
     UiNode* ExistingCard(int index, const char* caller) const;
+
+    // Car panels and garage (camp/GameManager_CarPanels.cpp, camp/GameManager_Garage.cpp).
+    CarCardState carPanelState;
+    CarCardState quickCarState;
+    GaragePageState garagePage;
+    UiNode* garagePageRoot = nullptr;    // the page's widgets, once built
+    // Writes garagePage onto the page's widgets (camp/GameManager_GaragePage.cpp).
+    void BindGaragePage();
+    // The car the selected group acts on: in a car the one it drives, on foot the first
+    // on its cell; null when there is none.
+    CarObject* SelectedGroupCar() const;
+    // True while the group inventory panel is open (its contents follow a refuel).
+    bool GroupInventoryShown() const;
+    // The player encampment under the selected group, or null.
+    Location* GarageCamp() const;
+    // Writes the car panel's / quick section's state onto their widgets (made on first use).
+    void BindCarPanel();
+    void BindQuickCarInfo();
+    CarCardLook CarLookOf(const CarObject& car) const;
 
     std::unique_ptr<UiNode> hudHolder;   // the display's parent until BuildGroupHud
 

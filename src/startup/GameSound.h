@@ -23,5 +23,6 @@ enum class GameSound : int {
     introSound,            // the gameplay scene fades in from black
     ambientWastelandSound, // the wasteland's wind under the intro fade
     emergencySirenSound,   // the camp's siren wails
-    fillGasSound,          // a jerry can poured into the camp's generator
+    fillGasSound,          // a jerry can poured into a generator or a tank
+    engineStartCarSound,   // a group gets into a car
 };

@@ -22,6 +22,7 @@
 #include "records/Language.h"
 #include "groups/GroupFigureArt.h"
 #include "groups/GroupFigureDrawing.h"
+#include "art/CarPanelArt.h"
 #include "art/FigureArt.h"
 #include "art/PerkArt.h"
 #include "art/StoryArt.h"
@@ -74,6 +75,7 @@ float GameplayScene::Load(FrameContext& ctx)
     SiteArt::RegisterAll(ctx.atlas);
     SiteArt::WireInto(generator, manager, ctx.atlas);
     HudArt::WireInto(manager, ctx.atlas);
+    CarPanelArt::WireInto(manager, ctx.atlas);
     manager.hexSelection.sprite = art.hexSelection;
     manager.targetMouse.sprite = art.targetMark;
     WireEffectLooks(generator, manager, EffectArt::RegisterAll(ctx.atlas));
