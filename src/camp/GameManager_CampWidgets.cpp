@@ -242,6 +242,7 @@ void GameManager::BuildCampPanels(UiNode& canvasRoot)
     w.lab = &ownPanel("EncampmentManagerLabPanel");
     for (auto [panel, key] : {std::pair{w.workshop, "workshop"}, std::pair{w.garage, "garage"}, std::pair{w.lab, "lab"}})
         keyed(Text(*panel, "title", 10, 6, {300, 24}, 16.0f, UiAlign::middleLeft, hud::kHighlightColor), key);
+    BuildGaragePage(*w.garage);
     w.generatorPanel = &ownPanel("EncampmentManagerGeneratorPanel");
     keyed(Switch(*w.generatorPanel, "onOff", 12, 12, [this] { PressActivateFueGenerator(); }, w.generatorKnob),
           "campGeneratorSwitch");
