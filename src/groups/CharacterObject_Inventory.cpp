@@ -4,6 +4,7 @@
 //   SendEquipedItemsToInventory
 //   GetWoodInNumber, GetMaterialsNumber, GetToolsNumber, GetSpecialMaterials, SpendResources
 //   RemoveItemsWithId
+//   RemoveJerryCan             the first item 106
 //
 // Removals build the list of what stays, moving the items in their old order: nothing is
 // copied (a copy would drop an ammunition stack's quantity).
@@ -91,4 +92,10 @@ void CharacterObject::RemoveItemsWithId(const std::vector<int>& positions)
     for (std::size_t i = 0; i < inventory.size(); ++i)
         if (!removed[i]) kept.push_back(std::move(inventory[i]));
     inventory = std::move(kept);
+}
+
+void CharacterObject::RemoveJerryCan()
+{
+    auto can = std::find_if(inventory.begin(), inventory.end(), [](const Item& item) { return item.itemID == kJerryCanItemId; });
+    if (can != inventory.end()) inventory.erase(can);
 }

@@ -635,6 +635,15 @@ public:
     // puke effects are the zones' registry).
     bool HasPukeZoneHere(HexPoint thisPoint) const;
 
+    // === Lighting fires and laying puke (turn/MapGenerator_HazardSetters.cpp) =============
+    // A fire on the cell for `burnTime` turns (a pooled fire effect; a burning cell gets a
+    // second one, so callers that relight test fireBurningTurns first).
+    void SetFireBurning(HexPoint firePoint, int burnTime);
+    // A puke zone on the cell for `pukeTime` turns.
+    void SetPukeZone(HexPoint firePoint, int pukeTime);
+    // The cell's puke turns set to `toValue` when an active puke effect stands on it.
+    void ResetPukeZoneToValue(HexPoint thisPoint, int toValue);
+
     // === Weather (turn/MapGenerator_Weather.cpp) =========================================
     // The weather step of a turn end.
     void CheckForRain();
