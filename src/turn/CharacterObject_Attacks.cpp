@@ -230,7 +230,7 @@ Routine CharacterObject::AttackAtNearCharacterGroupZombie(HexPoint thisTarget)
     if (!IsCurrentLife(life)) co_return;
 
     // The brute's blow lands where the pool puts its effect.
-    if (bruteBack) generator.ReturnOrCreateEffect(myPoint, kBruteHitEffect).SetActive(true);
+    if (bruteBack) ShowEffectOn(myPoint, kBruteHitEffect, 0.0f);
     frontCharacterDidNotHadAmmo = false;
     HandBackAfterAction(false);
 }

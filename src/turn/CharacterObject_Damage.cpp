@@ -519,6 +519,7 @@ void CharacterObject::SetPlayerHitByGrenade()
 void CharacterObject::ShowEffectOn(HexPoint point, int effectNumber, float raiseUnits)
 {
     EffectObject& effect = generator.ReturnOrCreateEffect(point, effectNumber);
+    effect.myPoint = point;   // the cell it was shown for
     effect.transform.position.y += raiseUnits;
     effect.SetActive(true);
 }

@@ -338,7 +338,7 @@ Routine CharacterObject::SuperMutantBruteAttackSurvivorCharacterGroupOn(Characte
     co_await effect;
     if (!IsCurrentLife(life)) co_return;
     // The brute's blow lands where the pool puts its effect.
-    generator.ReturnOrCreateEffect(s.myPoint, kBruteHitEffect).SetActive(true);
+    ShowEffectOn(s.myPoint, kBruteHitEffect, 0.0f);
     CloseMutantAttack(s);
 }
 
