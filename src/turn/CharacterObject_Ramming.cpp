@@ -18,8 +18,6 @@
 #include "world/PushTable.h"
 #include "world/WalkableCell.h"
 
-#include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -27,15 +25,6 @@ constexpr int kRamHitEffect = 2;
 constexpr float kRamHitRaise = 60.0f;
 constexpr int kRamDamagePerCarPoint = 10;
 constexpr int kInfoPanelCarSection = 2;   // child of CharactersGroupInfoPanel
-
-// True when another active group than `leaving` still stands on the point.
-bool AnotherGroupStaysOn(const MapGenerator& generator, HexPoint point, const CharacterObject& leaving)
-{
-    return std::any_of(generator.listOfCharacterGroups.begin(), generator.listOfCharacterGroups.end(),
-                       [&](const std::unique_ptr<CharacterObject>& g) {
-                           return g.get() != &leaving && g->isCharacterGroupActive && g->myPoint == point;
-                       });
-}
 
 }  // namespace
 
@@ -118,10 +107,7 @@ Routine CharacterObject::GetPushBackByForce(int directionComing)
     if (!listOfCharacters.empty()) {
         const HexPoint from = myPoint;
         const HexPoint landing = GetRandomPointPushedByCarToZombie(from, directionComing);
-        if (landing != from) {
-            if (WalkableCell* old = generator.CellAt(from); old && !AnotherGroupStaysOn(generator, from, *this))
-                old->IsOcupied = false;
-        }
+        if (landing != from) generator.ReleaseCellOf(*this, from);
         myPoint = landing;
         if (WalkableCell* cell = generator.CellAt(landing)) {
             cell->IsOcupied = true;

@@ -635,6 +635,12 @@ public:
     // puke effects are the zones' registry).
     bool HasPukeZoneHere(HexPoint thisPoint) const;
 
+    // === Leaving a cell (turn/MapGenerator_LeaveCell.cpp) ================================
+    // A group leaves the cell at the point (a step, hop, push or retirement): the cell stops
+    // being occupied unless another active group than `leaving` still stands there (a car's
+    // driver on a rammed horde's cell, a push that put two groups on one cell).
+    void ReleaseCellOf(const CharacterObject& leaving, HexPoint point);
+
     // === Lighting fires and laying puke (turn/MapGenerator_HazardSetters.cpp) =============
     // A fire on the cell for `burnTime` turns (a pooled fire effect; a burning cell gets a
     // second one, so callers that relight test fireBurningTurns first).
