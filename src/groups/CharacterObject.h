@@ -544,8 +544,13 @@ public:
 
     // The rig of this mutant group's kind (the survivor rig for other groups).
     FigureNode& RigOfMyKind();
-    // The thrown grenade, molotov or rock; under the group's transform.
-    Sprite characterTrowableItem;
+    // The thrown grenade, molotov or rock, in world units; hidden but in flight.
+    Sprite characterTrowableItem = [] {
+        Sprite s;
+        s.visible = false;
+        s.layer = SortingLayer::effects;
+        return s;
+    }();
     bool frontCharacterDidNotHadAmmo = false;
 
     static constexpr float kMeleeHitRaise = 60.0f;
@@ -606,15 +611,22 @@ public:
     int zombieNumberAnimating = 0;        // the common horde's striking zombie (0 or 1)
     bool isMoveLeftOrRight = false;       // the figure faces left (flashes mirror)
 
-    // One particle system of the rig (a muzzle flash, smoke, a bile spray): how often it was
-    // played, whether it was mirrored on X then, and its particles for drawing.
+    // One emitter of the rig (a muzzle flash, smoke, a bile spray): how often it was played,
+    // whether it was mirrored on X then, and when (game time), which is all its drawing
+    // needs (turn/AttackEffectDrawing.h): it plays out and stops by itself.
     struct RigEffect {
         int playCount = 0;
         bool mirroredX = false;
-        bool active = false;
-        float ageSeconds = 0.0f;
-        void Play(bool mirror) { ++playCount; mirroredX = mirror; active = true; ageSeconds = 0.0f; }
+        std::int64_t playedAtMicros = 0;
+        void Play(bool mirror, std::int64_t nowMicros)
+        {
+            ++playCount;
+            mirroredX = mirror;
+            playedAtMicros = nowMicros;
+        }
     };
+    // The game time the rig's effects are played at (0 without the scene's clock).
+    std::int64_t EffectClockMicros() const;
     // Muzzle flashes and smokes of firearms 200-209 (index id - 200).
     RigEffect firearmFlashes[10];
     RigEffect firearmSmokes[10];

@@ -17,6 +17,7 @@
 
 #include "groups/CharacterObject.h"
 
+#include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/RoutineRunner.h"
 #include "platform/Tween.h"
@@ -168,6 +169,7 @@ GameSound MeleeSoundOf(int itemId)
 }
 
 constexpr int kKnuckleDusterClips = 3;
+constexpr const char* kBruteIdleState = "MutantSuperBruteStand";
 constexpr int kMutantAttackClips = 3;
 
 constexpr float kWindUpSeconds = 0.1f;
@@ -407,16 +409,16 @@ Routine CharacterObject::FirearmAttackCharacter()
 
     if (id == kGrenadeLauncherId && manager) manager->PlayGameSound(GameSound::grenadeExplosionSound);
     if (row) {
-        firearmSmokes[id - 200].Play(false);
+        firearmSmokes[id - 200].Play(false, EffectClockMicros());
         TweenOptions recoil;
         recoil.pingPong = true;
         recoil.loops = row->pingPongCount;
         generator.tweens.RotateTo(characterWeapon.transform,
                                   NormalisedDegrees(characterWeapon.transform.rotationDegrees) + row->recoilDegrees,
                                   row->halfCycleSeconds, recoil);
-        firearmFlashes[id - 200].Play(isMoveLeftOrRight);
+        firearmFlashes[id - 200].Play(isMoveLeftOrRight, EffectClockMicros());
     } else {
-        firearmFlashes[0].Play(isMoveLeftOrRight);   // an unknown firearm shows the handgun's flash
+        firearmFlashes[0].Play(isMoveLeftOrRight, EffectClockMicros());   // an unknown firearm shows the handgun's flash
     }
     CharacterAttackMeleeAttackAnimation();
     co_await WaitSeconds{row ? row->waitAfterSeconds : kUnknownFirearmWaitSeconds};
@@ -439,13 +441,13 @@ Routine CharacterObject::FirearmMutantSoldierAttackCharacter()
     co_await WaitSeconds{0.05};
     if (manager) manager->PlayGameSound(GameSound::assaultRifleSound);
     co_await WaitSeconds{0.2};
-    MutantSoldierFirearmEffect_assaultSmoke.Play(false);
+    MutantSoldierFirearmEffect_assaultSmoke.Play(false, EffectClockMicros());
     TweenOptions recoil;
     recoil.pingPong = true;
     recoil.loops = 1;
     generator.tweens.RotateTo(mutantSoldierWeapon.transform,
                               NormalisedDegrees(mutantSoldierWeapon.transform.rotationDegrees) + 5.0f, 0.085f, recoil);
-    MutantSoldierFirearmEffect.Play(isMoveLeftOrRight);
+    MutantSoldierFirearmEffect.Play(isMoveLeftOrRight, EffectClockMicros());
     co_await WaitSeconds{0.5};
     mutantSoldierBodyAnimator.enabled = true;
     isRunningAnimation = false;
@@ -512,6 +514,7 @@ Routine CharacterObject::SuperMutantBruteAttack()
     if (manager) manager->PlayGameSound(GameSound::fireExtSound);
     co_await WaitSeconds{1.1};
     isRunningAnimation = false;
+    mutantSuperBodyAnimator.Play(kBruteIdleState);   // the blow is played once
 }
 
 Routine CharacterObject::SuperMutantBruteAttackThrowRock()
@@ -522,6 +525,7 @@ Routine CharacterObject::SuperMutantBruteAttackThrowRock()
     mutantSuperBodyAnimator.Play("MutantSuperBruteRockThrow");
     co_await WaitSeconds{1.1};
     isRunningAnimation = false;
+    mutantSuperBodyAnimator.Play(kBruteIdleState);
 }
 
 // --- Starters ---
@@ -559,12 +563,17 @@ void CharacterObject::SuperMutantThrowRockAttackAnimation() { StartAttackAnimati
 
 void CharacterObject::FatMutantAttackAnimation(bool LeftOrRight)
 {
-    if (LeftOrRight) FatMutant_AttackEffect_right.Play(false);
-    else FatMutant_AttackEffect_left.Play(false);
+    if (LeftOrRight) FatMutant_AttackEffect_right.Play(false, EffectClockMicros());
+    else FatMutant_AttackEffect_left.Play(false, EffectClockMicros());
 }
 
 Vec2 CharacterObject::ThrownItemStart(Vec2 rigLocal) const
 {
     const float side = SuperMutantChar.transform.scale.x < 0.0f ? -1.0f : 1.0f;
     return figure.position + Vec2{rigLocal.x * generator.figureRigScale * side, rigLocal.y * generator.figureRigScale};
+}
+
+std::int64_t CharacterObject::EffectClockMicros() const
+{
+    return generator.frameClock ? generator.frameClock->GameMicros() : 0;
 }

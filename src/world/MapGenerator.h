@@ -28,6 +28,7 @@
 #include "platform/WorldText.h"
 #include "turn/EffectKinds.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -634,6 +635,13 @@ public:
     // True when an active puke effect marks the point and its cell has turns left (the
     // puke effects are the zones' registry).
     bool HasPukeZoneHere(HexPoint thisPoint) const;
+
+    // === Attack effects of the figures (turn/AttackEffectDrawing.cpp) =====================
+    // Wired with the effect looks: muzzle flashes 0 small, 1 medium, 2 large (pivot at the
+    // muzzle, pointing +x), the gun smoke puff and the bile glob.
+    std::array<SpriteId, 3> muzzleFlashSprites{kNoSprite, kNoSprite, kNoSprite};
+    SpriteId gunSmokeSprite = kNoSprite;
+    SpriteId bileGlobSprite = kNoSprite;
 
     // === Leaving a cell (turn/MapGenerator_LeaveCell.cpp) ================================
     // A group leaves the cell at the point (a step, hop, push or retirement): the cell stops
