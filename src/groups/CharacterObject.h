@@ -650,6 +650,9 @@ public:
     void MutantNightWalkerAttackAnimation();
     void SuperMutantAttackAnimation();
     void SuperMutantThrowRockAttackAnimation();
+    // Starts the nightwalker's take-off ("MutantJumpAnimation"); the landing is started by
+    // the name "MutantLandAnimation".
+    void StartMutantJumpAnimation(bool hasCharToAttack);
     // Activates the bile spray on the side the fat mutant faces (right when true).
     void FatMutantAttackAnimation(bool LeftOrRight);
     // Pose operations: write a row, then tween the parts to the block.

@@ -9,7 +9,8 @@
 //                    FirearmMutantSoldierAttackCharacter, ZombieUnnamerdAttack,
 //                    MutantNightwalkerUnnamerdAttack, MutantJumpAnimation, MutantLandAnimation,
 //                    SuperMutantBruteAttack, SuperMutantBruteAttackThrowRock
-//   starters         StartAttackAnimation (by name), ZombieAttackAnimation, ...
+//   starters         StartAttackAnimation (by name), StartMutantJumpAnimation,
+//                    ZombieAttackAnimation, ...
 //
 // isRunningAnimation is set from a routine's first step to its last; the attack sequences
 // wait on it. The body animators are off while poses are tweened, and back on at the end,
@@ -560,6 +561,12 @@ void CharacterObject::ZombieAttackAnimation() { StartAttackAnimation("ZombieUnna
 void CharacterObject::MutantNightWalkerAttackAnimation() { StartAttackAnimation("MutantNightwalkerUnnamerdAttack"); }
 void CharacterObject::SuperMutantAttackAnimation() { StartAttackAnimation("SuperMutantBruteAttack"); }
 void CharacterObject::SuperMutantThrowRockAttackAnimation() { StartAttackAnimation("SuperMutantBruteAttackThrowRock"); }
+
+void CharacterObject::StartMutantJumpAnimation(bool hasCharToAttack)
+{
+    isRunningAnimation = true;
+    StartRoutine(MutantJumpAnimation(hasCharToAttack), "MutantJumpAnimation");
+}
 
 void CharacterObject::FatMutantAttackAnimation(bool LeftOrRight)
 {

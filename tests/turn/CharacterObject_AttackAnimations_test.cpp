@@ -208,7 +208,7 @@ TEST(MutantJump, TheFlagHoldsFromTakeOffUntilTheLandingHasPlayed)
         SCOPED_TRACE(target);
         CombatFixture w;
         CharacterObject& walker = w.Horde(kHere, 12, 100);
-        w.routines.Start(walker.MutantJumpAnimation(target), &walker, "MutantJumpAnimation");
+        walker.StartMutantJumpAnimation(target);
         w.Seconds(0.1);
         ExpectAt(walker.mutantNightwalkerBody, {9.6f, 34.5f}, 4.02f);
         EXPECT_EQ(w.SoundCount(GameSound::nightlyMutantAttackSounds), target ? 1 : 0);

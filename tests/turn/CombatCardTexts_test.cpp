@@ -46,3 +46,19 @@ TEST(CombatCardTexts, AFailureACriticalAndADodgeFloatOverTheMembersCardOnlyWhenS
         }
     }
 }
+
+TEST(CombatCardTexts, AHitMembersCardFlashesUnderItsOwnGroupSoTheAttackerCannotCutItShort)
+{
+    HudFixture w;
+    CharacterObject& survivors = w.Survivors(kHere, {3});
+    CharacterObject& horde = w.Mutant(0, kNext);
+    horde.listOfCharacters.at(0).currentHealth = 16;
+    w.Show(survivors);
+    w.random.QueueInts({0, 0});   // the member, a hit roll of 0
+    horde.SetZombieAttackSurvivor(survivors);
+    EXPECT_EQ(survivors.listOfCharacters[0].currentHealth, 9);
+    EXPECT_TRUE(w.routines.IsRunning(&survivors, "GetHitCharacterCard"));
+    horde.DeSpawnCharacter();
+    w.Step();
+    EXPECT_TRUE(w.routines.IsRunning(&survivors, "GetHitCharacterCard"));
+}
