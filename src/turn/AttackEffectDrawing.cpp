@@ -114,11 +114,11 @@ void AddSmoke(const MapGenerator& g, const SpriteAtlas& atlas, const RigAnchor& 
     }
 }
 
-void AddBile(const MapGenerator& g, const SpriteAtlas& atlas, const RigAnchor& at, bool toRight, float age,
-             std::vector<Sprite>& out)
+// The spray leaves the mouth the way the fat mutant faces (either of its two emitters).
+void AddBile(const MapGenerator& g, const SpriteAtlas& atlas, const RigAnchor& at, float age, std::vector<Sprite>& out)
 {
     if (!at.shown || g.bileGlobSprite == kNoSprite) return;
-    const float side = toRight ? 1.0f : -1.0f;
+    const float side = at.scale.x < 0.0f ? -1.0f : 1.0f;
     for (int k = 0; k < kBileGlobs; ++k) {
         const float t = age - k * 0.025f;
         if (t < 0.0f || t >= kBileSeconds - k * 0.025f) continue;
@@ -154,9 +154,9 @@ void AddAttackEffectSprites(const CharacterObject& group, const AttackEffectAnch
     if (group.MutantSoldierFirearmEffect_assaultSmoke.playCount > 0)
         AddSmoke(g, atlas, anchors.soldierWeapon, age(group.MutantSoldierFirearmEffect_assaultSmoke), out);
     if (group.FatMutant_AttackEffect_right.playCount > 0)
-        AddBile(g, atlas, anchors.fatMutantBody, true, age(group.FatMutant_AttackEffect_right), out);
+        AddBile(g, atlas, anchors.fatMutantBody, age(group.FatMutant_AttackEffect_right), out);
     if (group.FatMutant_AttackEffect_left.playCount > 0)
-        AddBile(g, atlas, anchors.fatMutantBody, false, age(group.FatMutant_AttackEffect_left), out);
+        AddBile(g, atlas, anchors.fatMutantBody, age(group.FatMutant_AttackEffect_left), out);
 
     const Sprite& thrown = group.characterTrowableItem;
     if (thrown.visible && thrown.sprite != kNoSprite) {

@@ -1,7 +1,8 @@
-// The gameplay scene drawn by the SDL backend through three fights of the first group: a
+// The gameplay scene drawn by the SDL backend through four fights of the first group: a
 // click on a horde beside it starts a melee swing, a rifle fires at a horde in reach with
-// its muzzle flash, and a grenade bursts on a horde two cells off with its hit number. The
-// pictures are written to HEXODUS_SHOT_DIR when that is set (to look at them).
+// its muzzle flash, a grenade bursts on a horde two cells off with its hit number, and a
+// fat mutant spits bile at the group. The pictures are written to HEXODUS_SHOT_DIR when that
+// is set (to look at them).
 
 #include "frontend/GameScenes.h"
 #include "groups/CharacterObject.h"
@@ -76,12 +77,12 @@ protected:
         renderer->Present();
         input.BeginFrame();
     }
-    // A common horde of `health` on the free cell at the point, in sight.
-    CharacterObject& Horde(HexPoint p, int health)
+    // A mutant group of `code` with `health` on the free cell at the point, in sight.
+    CharacterObject& Horde(HexPoint p, int health, int code = 0)
     {
         MapGenerator& g = Scene().Generator();
         CharacterObject& horde = g.CreateCharacterGroupOrReUseAndReturn();
-        horde.CreateZombieGroup(0);
+        horde.CreateZombieGroup(code);
         horde.myPoint = p;
         horde.figure.position = horde.FigurePositionOn(p);
         horde.SetSortingLayer(g.CellAt(p)->myLayerOrder);
@@ -164,4 +165,14 @@ TEST_F(GameplaySceneCombatTest, AClickedHordeIsStruckThenShotThenBlownUp)
     SaveShot("combat_grenade.png");
     FramesUntilFree(group, 30);
     EXPECT_TRUE(group.canAction);
+
+    // A fat mutant beside the group spits its bile.
+    second.DeSpawnCharacter();
+    CharacterObject& fat = Horde(near, 200, 4);
+    fat.MutantFatAttackCharacterSurvivorGroup(group);
+    Frames(10);
+    EXPECT_EQ(fat.FatMutant_AttackEffect_right.playCount, 1) << "it faces the group, west of it";
+    SaveShot("combat_bile.png");
+    Frames(30);
+    EXPECT_TRUE(g.HasPukeZoneHere(start));
 }
