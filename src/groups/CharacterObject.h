@@ -627,9 +627,22 @@ public:
     };
     // The game time the rig's effects are played at (0 without the scene's clock).
     std::int64_t EffectClockMicros() const;
-    // Muzzle flashes and smokes of firearms 200-209 (index id - 200).
-    RigEffect firearmFlashes[10];
-    RigEffect firearmSmokes[10];
+    // Muzzle flash and smoke of each firearm, 200 handgun to 209 minigun.
+    RigEffect firearmEffect1_handgun, firearmEffect1_handgunSmoke;
+    RigEffect firearmEffect2_uzi, firearmEffect2_uziSmoke;
+    RigEffect firearmEffect3_subGun, firearmEffect3_subGunSmoke;
+    RigEffect firearmEffect4_assault, firearmEffect4_assaultSmoke;
+    RigEffect firearmEffect5_tactical, firearmEffect5_tacticalSmoke;
+    RigEffect firearmEffect6_sniper, firearmEffect6_sniperSmoke;
+    RigEffect firearmEffect7_shotgun, firearmEffect7_shotgunSmoke;
+    RigEffect firearmEffect8_autoShotgun, firearmEffect8_autoShotgunSmoke;
+    RigEffect firearmEffect9_grenadeLauncher, firearmEffect9_grenadeLauncherSmoke;
+    RigEffect firearmEffect10_minigun, firearmEffect10_minigunSmoke;
+    // The muzzle flash or smoke of firearm `itemId`; null outside 200-209.
+    const RigEffect* FirearmFlashOf(int itemId) const;
+    const RigEffect* FirearmSmokeOf(int itemId) const;
+    RigEffect* FirearmFlashOf(int itemId);
+    RigEffect* FirearmSmokeOf(int itemId);
     RigEffect MutantSoldierFirearmEffect, MutantSoldierFirearmEffect_assaultSmoke;
     RigEffect FatMutant_AttackEffect_left, FatMutant_AttackEffect_right;
 

@@ -144,8 +144,9 @@ void AddAttackEffectSprites(const CharacterObject& group, const AttackEffectAnch
     auto age = [nowMicros](const CharacterObject::RigEffect& e) { return Seconds(nowMicros - e.playedAtMicros); };
 
     for (std::size_t i = 0; i < std::size(kFlashLooks); ++i) {
-        const CharacterObject::RigEffect& flash = group.firearmFlashes[i];
-        const CharacterObject::RigEffect& smoke = group.firearmSmokes[i];
+        const int itemId = 200 + static_cast<int>(i);
+        const CharacterObject::RigEffect& flash = *group.FirearmFlashOf(itemId);
+        const CharacterObject::RigEffect& smoke = *group.FirearmSmokeOf(itemId);
         if (flash.playCount > 0) AddFlash(g, atlas, anchors.survivorWeapon, kFlashLooks[i], age(flash), out);
         if (smoke.playCount > 0) AddSmoke(g, atlas, anchors.survivorWeapon, age(smoke), out);
     }

@@ -410,16 +410,16 @@ Routine CharacterObject::FirearmAttackCharacter()
 
     if (id == kGrenadeLauncherId && manager) manager->PlayGameSound(GameSound::grenadeExplosionSound);
     if (row) {
-        firearmSmokes[id - 200].Play(false, EffectClockMicros());
+        FirearmSmokeOf(id)->Play(false, EffectClockMicros());
         TweenOptions recoil;
         recoil.pingPong = true;
         recoil.loops = row->pingPongCount;
         generator.tweens.RotateTo(characterWeapon.transform,
                                   NormalisedDegrees(characterWeapon.transform.rotationDegrees) + row->recoilDegrees,
                                   row->halfCycleSeconds, recoil);
-        firearmFlashes[id - 200].Play(isMoveLeftOrRight, EffectClockMicros());
+        FirearmFlashOf(id)->Play(isMoveLeftOrRight, EffectClockMicros());
     } else {
-        firearmFlashes[0].Play(isMoveLeftOrRight, EffectClockMicros());   // an unknown firearm shows the handgun's flash
+        firearmEffect1_handgun.Play(isMoveLeftOrRight, EffectClockMicros());   // an unknown firearm shows the handgun's flash
     }
     CharacterAttackMeleeAttackAnimation();
     co_await WaitSeconds{row ? row->waitAfterSeconds : kUnknownFirearmWaitSeconds};
@@ -578,6 +578,45 @@ Vec2 CharacterObject::ThrownItemStart(Vec2 rigLocal) const
 {
     const float side = SuperMutantChar.transform.scale.x < 0.0f ? -1.0f : 1.0f;
     return figure.position + Vec2{rigLocal.x * generator.figureRigScale * side, rigLocal.y * generator.figureRigScale};
+}
+
+namespace {
+using RigEffectField = CharacterObject::RigEffect CharacterObject::*;
+constexpr RigEffectField kFirearmFlashes[] = {
+    &CharacterObject::firearmEffect1_handgun,   &CharacterObject::firearmEffect2_uzi,
+    &CharacterObject::firearmEffect3_subGun,    &CharacterObject::firearmEffect4_assault,
+    &CharacterObject::firearmEffect5_tactical,  &CharacterObject::firearmEffect6_sniper,
+    &CharacterObject::firearmEffect7_shotgun,   &CharacterObject::firearmEffect8_autoShotgun,
+    &CharacterObject::firearmEffect9_grenadeLauncher, &CharacterObject::firearmEffect10_minigun,
+};
+constexpr RigEffectField kFirearmSmokes[] = {
+    &CharacterObject::firearmEffect1_handgunSmoke,   &CharacterObject::firearmEffect2_uziSmoke,
+    &CharacterObject::firearmEffect3_subGunSmoke,    &CharacterObject::firearmEffect4_assaultSmoke,
+    &CharacterObject::firearmEffect5_tacticalSmoke,  &CharacterObject::firearmEffect6_sniperSmoke,
+    &CharacterObject::firearmEffect7_shotgunSmoke,   &CharacterObject::firearmEffect8_autoShotgunSmoke,
+    &CharacterObject::firearmEffect9_grenadeLauncherSmoke, &CharacterObject::firearmEffect10_minigunSmoke,
+};
+static_assert(std::size(kFirearmFlashes) == 10 && std::size(kFirearmSmokes) == 10);
+}  // namespace
+
+CharacterObject::RigEffect* CharacterObject::FirearmFlashOf(int itemId)
+{
+    return itemId >= 200 && itemId <= 209 ? &(this->*kFirearmFlashes[itemId - 200]) : nullptr;
+}
+
+CharacterObject::RigEffect* CharacterObject::FirearmSmokeOf(int itemId)
+{
+    return itemId >= 200 && itemId <= 209 ? &(this->*kFirearmSmokes[itemId - 200]) : nullptr;
+}
+
+const CharacterObject::RigEffect* CharacterObject::FirearmFlashOf(int itemId) const
+{
+    return itemId >= 200 && itemId <= 209 ? &(this->*kFirearmFlashes[itemId - 200]) : nullptr;
+}
+
+const CharacterObject::RigEffect* CharacterObject::FirearmSmokeOf(int itemId) const
+{
+    return itemId >= 200 && itemId <= 209 ? &(this->*kFirearmSmokes[itemId - 200]) : nullptr;
 }
 
 std::int64_t CharacterObject::EffectClockMicros() const

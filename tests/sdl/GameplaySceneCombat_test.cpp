@@ -149,7 +149,7 @@ TEST_F(GameplaySceneCombatTest, AClickedHordeIsStruckThenShotThenBlownUp)
     CharacterObject& second = Horde(two, 900);
     group.AttackRangedCharacterGroupZombie(two);
     Frames(18);   // the first flash of the burst, 0.25 s into the shot
-    EXPECT_EQ(group.firearmFlashes[3].playCount, 1);
+    EXPECT_EQ(group.firearmEffect4_assault.playCount, 1);
     SaveShot("combat_rifle.png");
     FramesUntilFree(group, 150);
     EXPECT_TRUE(group.canAction);

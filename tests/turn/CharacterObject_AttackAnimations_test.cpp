@@ -115,10 +115,10 @@ TEST(SurvivorShot, ASuppressedUziRecoilsTenTimesAndEndsAfterItsWait)
         EXPECT_EQ(w.SoundCount(GameSound::uziSupressorSound), 1);
         EXPECT_EQ(w.SoundCount(GameSound::uziSound), 0);
         w.Seconds(0.16);
-        EXPECT_EQ(survivors.firearmFlashes[1].playCount, 1);
-        EXPECT_EQ(survivors.firearmFlashes[1].mirroredX, facingLeft);
-        EXPECT_EQ(survivors.firearmSmokes[1].playCount, 1);
-        EXPECT_FALSE(survivors.firearmSmokes[1].mirroredX);
+        EXPECT_EQ(survivors.firearmEffect2_uzi.playCount, 1);
+        EXPECT_EQ(survivors.firearmEffect2_uzi.mirroredX, facingLeft);
+        EXPECT_EQ(survivors.firearmEffect2_uziSmoke.playCount, 1);
+        EXPECT_FALSE(survivors.firearmEffect2_uziSmoke.mirroredX);
         const double rest = 0.26 + SecondsUntilStill(w, survivors);
         EXPECT_NEAR(rest, 1.77, 0.015);
     }
