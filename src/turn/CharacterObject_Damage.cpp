@@ -51,7 +51,7 @@ constexpr int kBlowXP = 2;
 constexpr int kFireDamage = 1;
 
 // One mutant kind's attack on survivors. Chances: a fixed count, a uniform range, or the
-// horde's health over `healthPerChance` (1 below it). A worn piece absorbs a chance on a
+// horde's health over `healthPerChance` (1 below it). Worn armour absorbs a chance on a
 // roll 0-9 up to its `absorbUpTo`.
 struct ArmourRoll {
     bool (CharacterStats::*isWorn)() const;   // null ends the list
@@ -145,10 +145,10 @@ void AttackSurvivorGroup(CharacterObject& mutant, CharacterObject& target, Mutan
         CharacterStats* member = target.GetRandomAliveCharacter();
         if (!member) return;
         bool absorbed = false;
-        for (const ArmourRoll& piece : rule.armour) {
-            if (!piece.isWorn) break;
-            if (!((*member).*piece.isWorn)()) continue;
-            if (generator.random.Range(0, 10) <= piece.absorbUpTo) {
+        for (const ArmourRoll& armour : rule.armour) {
+            if (!armour.isWorn) break;
+            if (!((*member).*armour.isWorn)()) continue;
+            if (generator.random.Range(0, 10) <= armour.absorbUpTo) {
                 absorbed = true;
                 break;
             }
