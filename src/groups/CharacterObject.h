@@ -32,6 +32,7 @@
 #include <vector>
 
 class CarObject;
+enum class GameSound : int;
 class GameManager;
 class Location;
 class MapGenerator;
@@ -355,6 +356,7 @@ public:
     // Removes the items at these positions (from 0); others and repeats are ignored.
     void RemoveItemsWithId(const std::vector<int>& positions);
     // Removes the first jerry can (106) of the inventory; nothing without one.
+    // Removes the first jerry can (item 106); nothing when there is none.
     void RemoveJerryCan();
 
     // === Movement (groups/CharacterObject_Movement.cpp) ==================================
@@ -459,6 +461,58 @@ public:
     void SetPlayerHitByFire();
     // True when the inventory holds ammunition (item 100), whatever its rounds.
     bool HasAtLeastOneAmmo() const;
+    // One attack of this survivor group on a mutant group: every member (melee) or the
+    // members whose firearm reaches it (ranged); wear, watch bonus, criticals, failures,
+    // ammunition and the closing noise. Returns the damage dealt.
+    int SetSurvivorAttackZombie(CharacterObject& targetCharacterZombieGroup, bool rangedAttack);
+    // The members, in order, whose firearm reaches the point; none without ammunition.
+    std::vector<CharacterStats*> GetListOfCharactersWithFirearmsEquipedAndInRangeOfTarget(HexPoint thisTarget);
+    // One round off the first ammunition item; the first emptied item leaves the inventory.
+    void Remove1Ammo();
+    // The chosen throwable's damage on a mutant group, with a loud noise here; returns it.
+    int SetSurvivorAttackZombieWithTrowable(CharacterObject& targetCharacterZombieGroup);
+    // `damageToDo` off this horde (when it has a record), a loud noise on its cell when
+    // `withNoise`; returns `damageToDo`.
+    int ZombieGetsHitByDamage(int damageToDo, bool withNoise);
+    // This mutant group's attack on a survivor group: its members, or the car they sit in.
+    // Nothing from a horde without a living record.
+    void SetZombieAttackSurvivor(CharacterObject& targetCharacterGroup);
+    void SetMutantSoldierAttackSurvivor(CharacterObject& targetCharacterGroup);
+    void SetSuperMutantBruteAttackSurvivor(CharacterObject& targetCharacterGroup);
+    // A uniformly drawn member with health above 0; null when there is none.
+    CharacterStats* GetRandomAliveCharacter();
+    // `damage` to member `thisCharacter` of `thisCharacterGroup`, with the low-health or
+    // death reports (a death moves the member's gear into that group's inventory).
+    void GetHitCharacter(CharacterObject& thisCharacterGroup, CharacterStats& thisCharacter, int damage);
+    // Position of the member with the same characterID; -1 when there is none.
+    int GetCorrectCharacterIndex(const CharacterStats& thisChar) const;
+    // This horde's attack on the camp's defences; nothing from a horde without a living record.
+    void SetZombieAttackDefenses(Location& thisCamp);
+    void SetMutantSoldierAttackDefenses(Location& thisCamp);
+    void SetSuperMutantBriteAttackDefences(Location& thisCamp);
+    // The spiked wall and the electric fence strike back at this horde; returns the damage.
+    int ZombieGroupTakeDamageFromDefences(Location& thisEncampment, CharacterObject& targetCharacterGroup);
+    bool HasAnElectrician() const;   // perk 3
+    // Ram damage from the car `targetNPCSurvivorGroup` drives; returns it (0 without a car).
+    int ZombieGroupTakesDamageByCar(CharacterObject& targetNPCSurvivorGroup);
+    // Hazards on this mutant group, with their sound, effect and hit number.
+    void SetHitByFire();
+    void SetHitByProxMine();
+    void SetHitByBobbyTrap();
+    // A grenade on this survivor group: 4-6 to every member, then the after-action check.
+    void SetPlayerHitByGrenade();
+    // Floats the localized `key` over the card of member `member` of this group when this
+    // group is the selected one.
+    void FloatCardText(const CharacterStats& member, const char* key);
+    // True only while one survivor attack or throw is being resolved and has made noise.
+    bool hasMadeNoise = false;
+
+    static constexpr int kAmmunitionItemId = 100;
+    static constexpr int kGrenadeItemId = 102;
+    static constexpr int kMolotovItemId = 103;
+    static constexpr int kProxMineItemId = 104;
+    static constexpr int kBobbyTrapItemId = 105;
+    static constexpr int kJerryCanItemId = 106;
 
     // === Survivor attacks, throws and traps (turn/CharacterObject_Attacks.cpp) ===========
     // The dispatcher's attacks on the mutant group at the point: melee (a neighbour),
@@ -471,11 +525,84 @@ public:
     void SetJerryCanFireHere(HexPoint thisPoint);
     void SetBobbyTrapHere(HexPoint thisPoint);
     void SetProximityMineHere(HexPoint thisPoint);
+    // The attack and throw routines the entry points start; each ends in the hand-back
+    // (after-action check, panel, canAction, automatic turn, hover refresh).
+    Routine AttackAtNearCharacterGroupZombie(HexPoint thisTarget);
+    Routine AttackAtRangeCharacterGroupZombie(HexPoint thisTarget);
+    Routine DriveByShootingAttackZombie(HexPoint thisTarget);
+    Routine ThrowItemAt(HexPoint thisTarget);
+    // The thrown sprite's flight to `targetPosition` (the cell at `targetPoint`) and the
+    // burst where it lands.
+    Routine ThrowHEat(Vec2 targetPosition, HexPoint targetPoint, int itemId);
+    // A new item 103 when the molotov is chosen, else 102.
+    Item GetThrowableItemBeingUsed() const;
+    // Removes the first grenade (choice 0) or molotov (choice 1); nothing otherwise.
+    void RemoveThrowableItem();
+    // Gives the thrown sprite its picture and starts its flight toward the point.
+    void SetThrowableItemWeapon(int weaponID, HexPoint thisPoint);
+    void Remove1ProxMine();
+    void Remove1BobbyTrap();
+    // Index of the first member holding a firearm; 0 when none does.
+    int GetFirstCharWithAFirearm() const;
+    // That member holds a firearm whose range reaches the point.
+    bool IsCurrentSelectedCharacterInRangeForAttack(int indexOfCharacter, HexPoint thisTarget) const;
+    // Index of the first member whose firearm reaches the point; 0 when none does.
+    int GetFirstCharWithAFirearmAndInRangeOf(HexPoint thisTarget) const;
+    // A fire-igniter blow: 0.5 s later the target's cell burns for 2 turns (a fire already
+    // there is set back to 2). Stops when the target leaves play for good.
+    Routine LateFireBurningAfterHit(CharacterObject* targetCharacterZombieGroup, std::uint32_t targetLife);
+
+    // The rig of this mutant group's kind (the survivor rig for other groups).
+    FigureNode& RigOfMyKind();
+    // The thrown grenade, molotov or rock, in world units; hidden but in flight.
+    Sprite characterTrowableItem = [] {
+        Sprite s;
+        s.visible = false;
+        s.layer = SortingLayer::effects;
+        return s;
+    }();
+    bool frontCharacterDidNotHadAmmo = false;
+
+    static constexpr float kMeleeHitRaise = 60.0f;
+    static constexpr float kShotHitRaise = 65.0f;
+    static constexpr float kThrowBurstRaise = 45.0f;
+    static constexpr float kThrowSecondsPerStep = 0.12f;
+
+    // === Mutant attacks (turn/CharacterObject_MutantAttacks.cpp) =========================
+    // Entry points of the mutant turn on this mutant group against a survivor group; each
+    // clears canAction and starts its routine (the scream acts at once).
+    void ZombieAttackCharacterSurvivorGroup(CharacterObject& thisCharacterToAttack);
+    void MutantFatAttackCharacterSurvivorGroup(CharacterObject& thisCharacterToAttack);
+    void MutantSoldierShootNear(CharacterObject& thisCharacterToAttack);
+    void MutantSoldierShootAtRange(CharacterObject& thisCharacterToAttack);
+    void SuperMutantAttackCharacterSurvivorGroup(CharacterObject& thisCharacterToAttack);
+    void SuperMutantAttackCharacterSurvivorGroupWithRock(CharacterObject& thisCharacterToAttack);
+    void MutantScreamAbility(CharacterObject& thisCharacterToAttack);
+    Routine AttackSurvivorCharacterGroupOn(CharacterObject* thisCharacterToAttack);
+    Routine FatMutantAttackSurvivorCharacterGroupOn(CharacterObject* thisCharacterToAttack);
+    Routine MutantSoldierAttackNear(CharacterObject* thisCharacterToAttack);
+    Routine MutantSoldierAttackThisAtRange(CharacterObject* thisCharacterToAttack);
+    Routine SuperMutantBruteAttackSurvivorCharacterGroupOn(CharacterObject* thisCharacterToAttack);
+    Routine SuperMutantBruteAttackSurvivorCharacterGroupWithRockOn(CharacterObject* thisCharacterToAttack);
+
+    static constexpr float kRockSecondsPerStep = 0.22f;
 
     // === Ramming (turn/CharacterObject_Ramming.cpp) ======================================
     // This mutant group is rammed by `characterAttacking`'s car coming in direction code
     // `directionComming`.
     void AttackedByCar(int directionComming, CharacterObject& characterAttacking);
+    // A propulsor blow throws this mutant group one cell on, away from direction code
+    // `directionComing`; the attacker is not used.
+    void GetPushBack(int directionComing, CharacterObject& characterAttacking);
+    // The routines the two start: the ram (damage both ways, the horde thrown onward) and
+    // the push-back.
+    Routine GetsAttackedByCar(int directionComming, CharacterObject* characterAttacking);
+    Routine GetPushBackByForce(int directionComing);
+    // The cell a group shoved from `fromPoint` in `direction` lands on: a random qualifying
+    // candidate of the push table, else the untried fallback (off the grid: `fromPoint`).
+    HexPoint GetRandomPointPushedByCarToZombie(HexPoint fromPoint, int direction);
+
+    static constexpr float kPushSecondsPerStep = 0.18f;
 
     // === Mutant steps and jumps (turn/CharacterObject_MutantMoves.cpp) ===================
     // The routines MoveZombieGroup and JumpNearTheTargetCharacter start.
@@ -494,28 +621,89 @@ public:
     // stands there, myPoint moved, the new cell occupied, the new row's sorting order.
     void MoveMutantOnto(HexPoint point);
 
-    // === Mutant attacks, damage and poses the mutant turn calls (the combat work) ========
-    // Mutant attacks on the survivor group `thisCharacterToAttack`; each but the scream
-    // starts its routine without awaiting it (turn/CharacterObject_Attacks.cpp).
-    void ZombieAttackCharacterSurvivorGroup(CharacterObject& thisCharacterToAttack);
-    void MutantFatAttackCharacterSurvivorGroup(CharacterObject& thisCharacterToAttack);
-    void MutantSoldierShootNear(CharacterObject& thisCharacterToAttack);
-    void MutantSoldierShootAtRange(CharacterObject& thisCharacterToAttack);
-    void SuperMutantAttackCharacterSurvivorGroup(CharacterObject& thisCharacterToAttack);
-    void SuperMutantAttackCharacterSurvivorGroupWithRock(CharacterObject& thisCharacterToAttack);
-    void MutantScreamAbility(CharacterObject& thisCharacterToAttack);
-    // Hazard damage to this mutant group (fire, proximity mine, booby trap).
-    void SetHitByFire();
-    void SetHitByProxMine();
-    void SetHitByBobbyTrap();
-    // A common horde's or nightwalker's blow on a survivor group / on a camp's defences;
-    // the camp's walls striking back at this group (returns the damage dealt).
-    void SetZombieAttackSurvivor(CharacterObject& targetCharacterGroup);
-    void SetZombieAttackDefenses(Location& thisCamp);
-    int ZombieGroupTakeDamageFromDefences(Location& thisEncampment, CharacterObject& targetCharacterGroup);
-    // The nightwalker's take-off and landing poses.
+
+    // === Attack animations and poses (turn/CharacterObject_AttackAnimations.cpp) ==========
+    // The pose block the pose operations write and tween the rig to; entries a row does not
+    // write keep the previous pose's values. Rig units, degrees.
+    Vec2 bodyValue{0.0f, 12.0f};
+    float bodyAngle = 0.0f;
+    Vec2 leftArmValue, leftForeArmValue, rightArmValue, rightForeArmValue, handValue, weaponValue;
+    float leftArmAngle = 0.0f, leftForeArmAngle = 0.0f, rightArmValueAngle = 0.0f, rightForeArmAngle = 0.0f,
+          handAngle = 0.0f, weaponAngle = 0.0f;
+    bool isRunningAnimation = false;      // an attack animation of this figure plays
+    int zombieNumberAnimating = 0;        // the common horde's striking zombie (0 or 1)
+    bool isMoveLeftOrRight = false;       // the figure faces left (flashes mirror)
+
+    // One emitter of the rig (a muzzle flash, smoke, a bile spray): how often it was played,
+    // whether it was mirrored on X then, and when (game time), which is all its drawing
+    // needs (turn/AttackEffectDrawing.h): it plays out and stops by itself.
+    struct RigEffect {
+        int playCount = 0;
+        bool mirroredX = false;
+        std::int64_t playedAtMicros = 0;
+        void Play(bool mirror, std::int64_t nowMicros)
+        {
+            ++playCount;
+            mirroredX = mirror;
+            playedAtMicros = nowMicros;
+        }
+    };
+    // The game time the rig's effects are played at (0 without the scene's clock).
+    std::int64_t EffectClockMicros() const;
+    // Muzzle flash and smoke of each firearm, 200 handgun to 209 minigun.
+    RigEffect firearmEffect1_handgun, firearmEffect1_handgunSmoke;
+    RigEffect firearmEffect2_uzi, firearmEffect2_uziSmoke;
+    RigEffect firearmEffect3_subGun, firearmEffect3_subGunSmoke;
+    RigEffect firearmEffect4_assault, firearmEffect4_assaultSmoke;
+    RigEffect firearmEffect5_tactical, firearmEffect5_tacticalSmoke;
+    RigEffect firearmEffect6_sniper, firearmEffect6_sniperSmoke;
+    RigEffect firearmEffect7_shotgun, firearmEffect7_shotgunSmoke;
+    RigEffect firearmEffect8_autoShotgun, firearmEffect8_autoShotgunSmoke;
+    RigEffect firearmEffect9_grenadeLauncher, firearmEffect9_grenadeLauncherSmoke;
+    RigEffect firearmEffect10_minigun, firearmEffect10_minigunSmoke;
+    // The muzzle flash or smoke of firearm `itemId`; null outside 200-209.
+    const RigEffect* FirearmFlashOf(int itemId) const;
+    const RigEffect* FirearmSmokeOf(int itemId) const;
+    RigEffect* FirearmFlashOf(int itemId);
+    RigEffect* FirearmSmokeOf(int itemId);
+    RigEffect MutantSoldierFirearmEffect, MutantSoldierFirearmEffect_assaultSmoke;
+    RigEffect FatMutant_AttackEffect_left, FatMutant_AttackEffect_right;
+
+    // Started by name: the survivor strikes and shot, the soldier's shot.
+    Routine UnnarmedAttackCharacter();
+    Routine MeleeAttackCharacter();
+    Routine FirearmAttackCharacter();
+    Routine FirearmMutantSoldierAttackCharacter();
+    Routine ZombieUnnamerdAttack();
+    Routine MutantNightwalkerUnnamerdAttack();
     Routine MutantJumpAnimation(bool hasCharToAttack);
     Routine MutantLandAnimation();
+    Routine SuperMutantBruteAttack();
+    Routine SuperMutantBruteAttackThrowRock();
+    // Start the routines above by their names, owned by this group.
+    void StartAttackAnimation(const char* name);
+    void ZombieAttackAnimation();
+    void MutantNightWalkerAttackAnimation();
+    void SuperMutantAttackAnimation();
+    void SuperMutantThrowRockAttackAnimation();
+    // Starts the nightwalker's take-off ("MutantJumpAnimation"); the landing is started by
+    // the name "MutantLandAnimation".
+    void StartMutantJumpAnimation(bool hasCharToAttack);
+    // Activates the bile spray on the side the fat mutant faces (right when true).
+    void FatMutantAttackAnimation(bool LeftOrRight);
+    // Pose operations: write a row, then tween the parts to the block.
+    void CharacterPrepareMeleeAttackAnimation();
+    void CharacterAttackMeleeAttackAnimation();
+    void CharacterStandBackAnimation();
+    void MutantNightwalkerPrepareJumpAnimation();
+    void MutantNightwalkerLandJumpAnimation();
+    void SetCharacterPrepareAttackValues();
+    void SetZombieHordePrepareAttackValues();
+    void SetCharacterAttackValues();
+    void SetZombieHordeAttackValues();
+    // True while a shot's animation runs: its pose is the firearm's even after the shot
+    // spent the group's last round.
+    bool isFiringShot = false;
 
     // === Hit numbers (turn/CharacterObject_HitNumber.cpp) ================================
     // Floats `hitValue` (any value, 0 included) over the group for 2 s, in dark red.
@@ -573,6 +761,34 @@ private:
     // Shows pooled effect `effectNumber` on the group's hex, raised by `raiseUnits`, its
     // sorting order set when given.
     void ShowEffectOnMyHex(int effectNumber, float raiseUnits, std::optional<int> sortingOrder);
+
+    // Animation helpers (turn/CharacterObject_AttackAnimations.cpp).
+    Routine SurvivorStrike(GameSound strikeSound);
+    void ShowSurvivorForAttack(bool shown);
+    int FrontWeaponId() const;
+    // Where a thrown item leaves the hand at `rigLocal` (rig units) of the brute's rig.
+    Vec2 ThrownItemStart(Vec2 rigLocal) const;
+    // Mutant attack steps (turn/CharacterObject_MutantAttacks.cpp).
+    void OpenMutantAttack(CharacterObject& s);
+    void AfterMutantHit(CharacterObject& s);
+    // The early end (walls, car, S gone): true when it ended the attack.
+    bool EndWithoutCounterStrike(const CharacterObject& s, bool behindWalls, bool inCar);
+    int CounterStrikeBy(CharacterObject& s);
+    void CloseMutantAttack(CharacterObject& s);
+    Routine CounterStrikeEffect(CharacterObject* s, int shownDamage);
+    Routine PlayGameSoundAfter(GameSound sound, float delaySeconds);
+
+    // Combat helpers (turn/CharacterObject_Damage.cpp, turn/CharacterObject_Attacks.cpp).
+    // `damage` off the horde record; a record at 0 or less leaves the list.
+    void TakeOffHordeRecord(int damage);
+    bool HasLivingHordeRecord() const;
+    // The death line, sound, notification and gear of a member a hazard brought to 0.
+    void ReportDeathFromHit(CharacterStats& member);
+    // The hand-back of a survivor action; `panelAlways` refreshes the panel when any player
+    // group is selected, else only when this one is.
+    void HandBackAfterAction(bool panelAlways);
+    // Shows pooled effect `effectNumber` on the point, raised by `raiseUnits`.
+    void ShowEffectOn(HexPoint point, int effectNumber, float raiseUnits);
 
     // The low-health or the death reports after a need changed `member`'s health; a death
     // also moves its equipment into the inventory (turn/CharacterObject_Needs.cpp).

@@ -329,6 +329,7 @@ void CharacterObject::BindAnimators()
     // Each body gets the states it plays: the survivor every hold, a mutant its idle.
     for (const AnimationClip& clip : generator.figureAnimationClips) {
         if (clip.name.starts_with("Survivor_")) characterBodyAnimator.AddClip(clip);
+        if (clip.name.starts_with("MutantSuperBrute")) mutantSuperBodyAnimator.AddClip(clip);
         for (const RigIdle& idle : kRigIdles)
             if (clip.name == idle.state) (this->*idle.animator).AddClip(clip);
     }
@@ -525,6 +526,13 @@ void CharacterObject::ResetCharacterSpritesAndValues()
     characterSelection.visible = false;
     characterSelectionGlow.visible = false;
     characterActionCollectVisible.visible = false;
+    // The attack state of the previous life: an animation it stopped halfway must not hold
+    // the new group's sequences.
+    isRunningAnimation = false;
+    isFiringShot = false;
+    hasMadeNoise = false;
+    frontCharacterDidNotHadAmmo = false;
+    characterTrowableItem.visible = false;
     isObjectActive = true;
 }
 

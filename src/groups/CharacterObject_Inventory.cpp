@@ -4,7 +4,7 @@
 //   SendEquipedItemsToInventory
 //   GetWoodInNumber, GetMaterialsNumber, GetToolsNumber, GetSpecialMaterials, SpendResources
 //   RemoveItemsWithId
-//   RemoveJerryCan
+//   RemoveJerryCan             the first item 106
 //
 // Removals build the list of what stays, moving the items in their old order: nothing is
 // copied (a copy would drop an ammunition stack's quantity).
@@ -96,7 +96,6 @@ void CharacterObject::RemoveItemsWithId(const std::vector<int>& positions)
 
 void CharacterObject::RemoveJerryCan()
 {
-    constexpr int kJerryCan = 106;
-    const auto it = std::find_if(inventory.begin(), inventory.end(), [](const Item& i) { return i.itemID == kJerryCan; });
-    if (it != inventory.end()) inventory.erase(it);
+    auto can = std::find_if(inventory.begin(), inventory.end(), [](const Item& item) { return item.itemID == kJerryCanItemId; });
+    if (can != inventory.end()) inventory.erase(can);
 }

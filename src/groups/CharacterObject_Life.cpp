@@ -214,7 +214,7 @@ int CharacterObject::GetTotalHealthFromChar() const
 
 void CharacterObject::DisableCharacterGroup()
 {
-    if (WalkableCell* cell = generator.CellAt(myPoint)) cell->IsOcupied = false;
+    generator.ReleaseCellOf(*this, myPoint);
     if (IsSelected()) generator.DeselectAnyCharacterGroup();
     canAction = false;
     isCharacterGroupActive = false;
@@ -294,7 +294,7 @@ void CharacterObject::LeavePlayWithDeath()
 {
     const bool isPlayer = IsPlayerGroup();
     if (isPlayer && IsSelected()) generator.DeselectAnyCharacterGroup();
-    if (WalkableCell* cell = generator.CellAt(myPoint)) cell->IsOcupied = false;
+    generator.ReleaseCellOf(*this, myPoint);
     isCharacterGroupActive = false;
     if (isPlayer) hasPointToGo = false;
     HideLabels();
@@ -311,7 +311,7 @@ void CharacterObject::DeSpawnCharacter()
     if (!isCharacterGroupActive) return;
     listOfCharacters.clear();
     if (IsSelected()) generator.DeselectAnyCharacterGroup();
-    if (WalkableCell* cell = generator.CellAt(myPoint)) cell->IsOcupied = false;
+    generator.ReleaseCellOf(*this, myPoint);
     isCharacterGroupActive = false;
     HideLabels();
     SetOutWithAnimationAccordingToType();

@@ -138,7 +138,7 @@ Routine CharacterObject::MoveCharacter(std::vector<HexPoint> path)
         FaceLeft(SurvivorChar, IsMoveLeftOrRight(myPoint, point));
         const HexPoint cellJustLeft = myPoint;
         if (leftCell) {
-            leftCell->IsOcupied = false;
+            generator.ReleaseCellOf(*this, myPoint);
             if (leftCell->IsForest()) leftCell->SetForestTransparency(1.0f);
         }
         myPoint = point;

@@ -15,6 +15,7 @@
 #include "art/FigureRig.h"
 
 #include <iterator>
+#include <span>
 #include <string>
 
 namespace {
@@ -169,13 +170,57 @@ AnimationClip IdleClip(const MutantIdle& row)
     return clip;
 }
 
+// The brute's blows, played once (1.1 s at 30 frames a second) and held at rest: the club
+// arm (the near one) swings up behind the head and comes down in front, the body leaning in.
+struct BruteSwingKey {
+    int frame;
+    float bodyAngle, bodyForward;         // degrees, rig units
+    float leftArm, leftForearm, rightArm;
+};
+// clang-format off
+constexpr BruteSwingKey kBruteStrikeKeys[] = {
+//   frame  body  fwd   club arm  forearm  free arm
+    { 0,    0,    0,    0,        0,       0   },
+    { 10,   6,   -4,    150,      35,      -20 },
+    { 16,  -12,   7,    -35,      -10,     25  },
+    { 24,  -8,    4,    -20,      -5,      15  },
+    { 33,   0,    0,    0,        0,       0   },
+};
+constexpr BruteSwingKey kBruteRockThrowKeys[] = {
+    { 0,    0,    0,    0,        0,       0   },
+    { 6,    8,   -5,    160,      40,      -30 },
+    { 10,  -10,   6,    -40,      -20,     20  },
+    { 20,  -6,    3,    -25,      -10,     10  },
+    { 33,   0,    0,    0,        0,       0   },
+};
+// clang-format on
+
+AnimationClip BruteSwingClip(const char* name, std::span<const BruteSwingKey> keys)
+{
+    AnimationClip clip;
+    clip.name = name;
+    clip.framesPerSecond = kFramesPerSecond;
+    clip.loop = false;
+    AnimationTrack body{"body", {}}, leftArm{"leftArm", {}}, leftForearm{"leftForearm", {}}, rightArm{"rightArm", {}};
+    for (const BruteSwingKey& k : keys) {
+        body.keys.push_back(Key(k.frame, {k.bodyForward, 0.0f}, k.bodyAngle));
+        leftArm.keys.push_back(Key(k.frame, {}, k.leftArm));
+        leftForearm.keys.push_back(Key(k.frame, {}, k.leftForearm));
+        rightArm.keys.push_back(Key(k.frame, {}, k.rightArm));
+    }
+    clip.tracks = {body, leftArm, leftForearm, rightArm};
+    return clip;
+}
+
 }  // namespace
 
 std::vector<AnimationClip> MakeGroupFigureClips()
 {
     std::vector<AnimationClip> clips;
-    clips.reserve(std::size(kSurvivorHolds) + std::size(kMutantIdles));
+    clips.reserve(std::size(kSurvivorHolds) + std::size(kMutantIdles) + 2);
     for (const SurvivorHold& row : kSurvivorHolds) clips.push_back(HoldClip(row));
     for (const MutantIdle& row : kMutantIdles) clips.push_back(IdleClip(row));
+    clips.push_back(BruteSwingClip("MutantSuperBruteAttack", kBruteStrikeKeys));
+    clips.push_back(BruteSwingClip("MutantSuperBruteRockThrow", kBruteRockThrowKeys));
     return clips;
 }

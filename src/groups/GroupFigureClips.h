@@ -3,7 +3,8 @@
 // ("Survivor_Firearm1_Handgun_Ready" ...) on the survivor body, and the seven mutant idle
 // states ("Zombie_Stand", "Zombie_Stand2", "MutantFatStand", "MutantScreamerStand",
 // "MutantNightwalkerStand", "MutantSoldierStand", "MutantSuperBruteStand"). Every state
-// loops its motion. Tracks name the parts the figure binds: "body", "leftArm",
+// loops its motion but the brute's two blows, "MutantSuperBruteAttack" and
+// "MutantSuperBruteRockThrow", played once. Tracks name the parts the figure binds: "body", "leftArm",
 // "leftForearm", "rightArm", "rightForearm", "handGrab", "weapon".
 
 #include "platform/Animation.h"

@@ -7,12 +7,15 @@
 
 #include "groups/CharacterObject.h"
 #include "groups/GroupFigureRig.h"
+#include "platform/Clock.h"
 #include "platform/SpriteAtlas.h"
 #include "platform/WorldText.h"
+#include "turn/AttackEffectDrawing.h"
 #include "world/MapGenerator.h"
 
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -57,6 +60,40 @@ Sprite Placed(const Sprite& part, const Frame& world, const SpriteAtlas& atlas)
     return out;
 }
 
+// Where the weapons' muzzles and the fat mutant's mouth are this frame, for the attack
+// effects; a weapon picture points +x from its pivot, so its muzzle is its right edge.
+template <std::size_t N>
+void AddAttackEffects(const CharacterObject& group, std::span<const FigureRigPart> parts, const std::array<Frame, N>& world,
+                      const std::array<bool, kFigureRootCount>& rootActive, const SpriteAtlas& atlas, std::vector<Sprite>& out)
+{
+    auto anchorOf = [&](Sprite CharacterObject::*member, Vec2 mouthOffset, bool atEdge) {
+        RigAnchor a;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (parts[i].part != member) continue;
+            const Sprite& part = group.*member;
+            a.shown = rootActive[static_cast<std::size_t>(parts[i].root)] && part.visible;
+            a.position = world[i].position;
+            a.rotationDegrees = world[i].rotationDegrees;
+            a.scale = world[i].scale;
+            Vec2 local = mouthOffset;
+            if (atEdge) {
+                const AtlasRegion* region = atlas.Region(part.sprite);
+                if (region) local = {(1.0f - part.pivot.x) * region->width, (0.5f - part.pivot.y) * region->height};
+            }
+            Transform offset;
+            offset.position = local;
+            a.muzzle = Compose(world[i], offset).position;
+        }
+        return a;
+    };
+    AttackEffectAnchors anchors;
+    anchors.survivorWeapon = anchorOf(&CharacterObject::characterWeapon, {}, true);
+    anchors.soldierWeapon = anchorOf(&CharacterObject::mutantSoldierWeapon, {}, true);
+    anchors.fatMutantBody = anchorOf(&CharacterObject::mutantFatBody, {0.0f, 30.0f}, false);
+    const FrameClock* clock = group.generator.frameClock;
+    AddAttackEffectSprites(group, anchors, atlas, clock ? clock->GameMicros() : 0, out);
+}
+
 }  // namespace
 
 void AddGroupFigureSprites(const CharacterObject& group, const SpriteAtlas& atlas, std::vector<Sprite>& out)
@@ -92,6 +129,7 @@ void AddGroupFigureSprites(const CharacterObject& group, const SpriteAtlas& atla
         if (!rootActive[r] || !part.visible || part.sprite == kNoSprite) continue;
         out.push_back(Placed(part, world[i], atlas));
     }
+    AddAttackEffects(group, parts, world, rootActive, atlas, out);
 }
 
 void AddGroupFigureLabels(const CharacterObject& group, const SpriteAtlas& atlas, std::vector<WorldText>& texts,

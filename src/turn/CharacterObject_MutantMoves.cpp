@@ -59,13 +59,7 @@ void CharacterObject::MoveMutantOnto(HexPoint point)
     const HexPoint oldPoint = myPoint;
     myPoint = point;
     // Another group may share the old cell (a spawn, a loaded game): it keeps it occupied.
-    bool shared = false;
-    for (const auto& other : generator.listOfCharacterGroups)
-        if (other.get() != this && other->isCharacterGroupActive && other->myPoint == oldPoint) {
-            shared = true;
-            break;
-        }
-    if (WalkableCell* oldCell = generator.CellAt(oldPoint); oldCell && !shared) oldCell->IsOcupied = false;
+    generator.ReleaseCellOf(*this, oldPoint);
     if (WalkableCell* newCell = generator.CellAt(point)) {
         newCell->IsOcupied = true;
         SetSortingLayer(newCell->myLayerOrder);

@@ -295,4 +295,7 @@ void WireEffectLooks(MapGenerator& generator, GameManager& manager, const Effect
     generator.possiblePointsSprites = {art.cellMarkers[0], art.cellMarkers[1]};
     manager.hexPointToGo.sprite = art.destinationMarker;
     manager.hexPointToGo.transform.scale = {worldUnitsPerArtUnit, worldUnitsPerArtUnit};
+    generator.muzzleFlashSprites = art.muzzleFlash;
+    generator.gunSmokeSprite = art.smokePuff[0];
+    generator.bileGlobSprite = art.bileGlob;
 }

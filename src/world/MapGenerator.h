@@ -665,6 +665,28 @@ public:
     // A fire or puke effect that still burns: active and looping (put out effects only fade).
     static bool IsLitHazard(const EffectObject& effect);
 
+    // === Attack effects of the figures (turn/AttackEffectDrawing.cpp) =====================
+    // Wired with the effect looks: muzzle flashes 0 small, 1 medium, 2 large (pivot at the
+    // muzzle, pointing +x), the gun smoke puff and the bile glob.
+    std::array<SpriteId, 3> muzzleFlashSprites{kNoSprite, kNoSprite, kNoSprite};
+    SpriteId gunSmokeSprite = kNoSprite;
+    SpriteId bileGlobSprite = kNoSprite;
+
+    // === Leaving a cell (turn/MapGenerator_LeaveCell.cpp) ================================
+    // A group leaves the cell at the point (a step, hop, push or retirement): the cell stops
+    // being occupied unless another active group than `leaving` still stands there (a car's
+    // driver on a rammed horde's cell, a push that put two groups on one cell).
+    void ReleaseCellOf(const CharacterObject& leaving, HexPoint point);
+
+    // === Lighting fires and laying puke (turn/MapGenerator_HazardSetters.cpp) =============
+    // A fire on the cell for `burnTime` turns (a pooled fire effect; a burning cell gets a
+    // second one, so callers that relight test fireBurningTurns first).
+    void SetFireBurning(HexPoint firePoint, int burnTime);
+    // A puke zone on the cell for `pukeTime` turns.
+    void SetPukeZone(HexPoint firePoint, int pukeTime);
+    // The cell's puke turns set to `toValue` when an active puke effect stands on it.
+    void ResetPukeZoneToValue(HexPoint thisPoint, int toValue);
+
     // === Weather (turn/MapGenerator_Weather.cpp) =========================================
     // The weather step of a turn end.
     void CheckForRain();
