@@ -339,6 +339,9 @@ public:
     // Rebuilds the whole display for `thisCharacterGroup` (as a rule the selected player
     // group): cards, numbers, buttons, car sections, story buttons.
     void ShowAndRefreshCharacterGroupInfo(CharacterObject& thisCharacterGroup);
+    // Only the action-point number of the information strip, for a hop of a walk (the
+    // whole display, and its low-health lines, follow once when the walk ends).
+    void RefreshActionPointsText(const CharacterObject& group);
     // Hides the view, action and information panels (no group selected).
     void SetHideCharacterGroupInfo();
     // Hides every card.

@@ -1,7 +1,7 @@
 // GameplayScene
-//   Load    paint and register the cell and site art, wire it, build a new standard map
-//   Start   camera, tags, the interface (console, notification row, group display) on the
-//           canvas, the first group selected
+//   Load    paint and register the cell and site art, wire it, the interface (console,
+//           notification row, group display) on the canvas, then a new standard map
+//   Start   camera, tags, the first group selected
 //   Update  input -> widgets; the game's key shortcuts (Space ends the turn); gestures and
 //           keys -> camera target, bounds, following; grid key; pointer -> the cells'
 //           enter / over / exit (not over a widget or while the view is dragged); then
@@ -49,8 +49,8 @@ constexpr Color kBackground = Color::Rgb8(20, 22, 20);
 
 }  // namespace
 
-GameplayScene::GameplayScene()
-    : random(SeededRandom::SeedFromTime()), textResources(AssetFolder() / "text"), texts(textResources),
+GameplayScene::GameplayScene(SeededRandom random_)
+    : random(random_), textResources(AssetFolder() / "text"), texts(textResources),
       manager(tweens, random, &texts), generator(random, routines, tweens),
       rts(camera, cameraTarget), follow(camera, cameraTarget)
 {
@@ -76,6 +76,9 @@ float GameplayScene::Load(FrameContext& ctx)
     manager.hexPointToGo.transform.color = Color{0.45f, 0.85f, 1.0f, 0.9f};
     WireGroupFigureArt(generator, FigureArt::RegisterAll(ctx.atlas));
     tweens.Reserve(4096);
+    // The interface comes first: building the map already posts to the console and the
+    // notification row (a site in sight of the first group is announced).
+    BuildInterface(ctx);
     generator.BuildGrid();
     manager.RefreshTurnCounter(generator.turnCounter);
     return 1.0f;
@@ -95,7 +98,6 @@ void GameplayScene::Start(FrameContext& ctx)
     rts.targetZoom = kStartOrthographicSize;
     rts.cameraOrthoValue = kCameraOrthoValue;
     rts.speed = kCameraSpeed;
-    BuildInterface(ctx);
     // The game opens on the player's first group, its members and numbers on show.
     manager.SelectNextPlayerGroup();
 }
@@ -168,7 +170,7 @@ WalkableCell* GameplayScene::CellUnderPointer(const FrameContext& ctx)
     if (in.PointerDelta() != Vec2{} || in.GetMouseButtonDown(MouseButton::left) ||
         in.GetMouseButtonDown(MouseButton::right))
         pointerMoved = true;
-    if (!pointerMoved) return generator.CellAt({1, 0});
+    if (!pointerMoved) return nullptr;
     const Vec2 world = camera.ScreenToWorld(in.PointerPosition());
     return generator.CellAt(generator.map.PositionToPoint(world));
 }
@@ -248,7 +250,7 @@ void GameplayScene::Draw(DrawContext& draw)
 
     const float w = static_cast<float>(r.Width());
     const int helpSize = std::max(12, r.Height() / 48);
-    const char* help = "X: next group   C / V: survivor   Q: act   T: throw   Space: next turn   WASD / drag: pan   G: grid   Esc: menu";
+    const std::string help = manager.Localized("hudHelpLine");
     const Vec2 helpPx = r.MeasureText(help, helpSize);
     const float y = r.Height() - helpPx.y - 14.0f;
     r.FillRect({w * 0.5f - helpPx.x * 0.5f - 12, y - 4, helpPx.x + 24, helpPx.y + 8}, {0.08f, 0.08f, 0.07f, 0.6f});

@@ -1,0 +1,66 @@
+// What the player reads about sites and walks, from the real English tables: no text may
+// come out as "Localized text not found".
+
+#include "HudFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct PlayerTexts : HudFixture, ::testing::Test {
+    int CountOf(const std::string& text) const
+    {
+        const std::string log = manager.ConsoleText();
+        int count = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(PlayerTexts, EverySiteKindIsNamedInTheLanguageAndANewCampIsASurvivorCamp)
+{
+    struct Case { LocationKind kind; const char* name; };
+    const Case cases[] = {
+        {LocationKind::city, "City"},           {LocationKind::gasStation, "Gas station"},
+        {LocationKind::town, "Town"},           {LocationKind::researchStation, "Research station"},
+        {LocationKind::militaryBase, "Military base"}, {LocationKind::nuclearPlant, "Nuclear power plant"},
+        {LocationKind::prison, "Prison"},       {LocationKind::airport, "Airport"},
+        {LocationKind::industrialComplex, "Industrial complex"}, {LocationKind::playerEncampment, "Survivor camp"},
+        {LocationKind::farm, "Farm"},           {LocationKind::launchSite, "Launch site"},
+    };
+    int column = -3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Location& site = Site({column++, 1}, c.kind);
+        site.SetTypeOfLocation();
+        // A camp shows its own name, which a new camp takes from the tables.
+        const std::string& shown = c.kind == LocationKind::playerEncampment ? site.campName : site.locationName;
+        EXPECT_EQ(shown, c.name);
+    }
+    EXPECT_EQ(manager.Localized("loseText").find("not found"), std::string::npos);
+    EXPECT_EQ(manager.Localized("hudHelpLine").find("not found"), std::string::npos);
+}
+
+TEST_F(PlayerTexts, AWalkPostsEachLowHealthLineOnceAndCountsPointsDownOnEveryHop)
+{
+    CharacterObject& group = Survivors({0, 0}, {1, 2});
+    group.listOfCharacters[0].currentHealth = 2;   // badly hurt: one console line per display refresh
+    group.actionPoints = 3;
+    group.canAction = true;
+    group.ShowCharacter();
+    Show(group);
+    const int before = CountOf("is badly hurt!");
+
+    ASSERT_EQ(group.MoveTo({2, 0}), 1);
+    EXPECT_EQ(Hud().actionPointsText, "2") << "the first hop shows its cost at once";
+    for (int i = 0; i < 400 && !group.canAction; ++i) Step();
+    ASSERT_TRUE(group.canAction);
+    EXPECT_EQ(group.myPoint, (HexPoint{2, 0}));
+    EXPECT_EQ(Hud().actionPointsText, "1");
+    EXPECT_EQ(CountOf("is badly hurt!") - before, 1) << manager.ConsoleText();
+    EXPECT_EQ(manager.ConsoleText().find("not found"), std::string::npos);
+}
