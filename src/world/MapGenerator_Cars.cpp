@@ -13,7 +13,7 @@
 #include "platform/Random.h"
 #include "startup/GameManager.h"
 #include "world/BranchingSpread.h"
-#include "world/RadiationObject.h"
+#include "turn/EffectObject.h"
 #include "world/WalkableCell.h"
 
 #include <algorithm>
@@ -129,21 +129,13 @@ void MapGenerator::SetRadiationZonePoint(HexPoint radPoint)
         LogError("MapGenerator::SetRadiationZonePoint: " + ToString(radPoint) + " is off the map");
         return;
     }
-    RadiationObject* marker = nullptr;
-    for (auto& pooled : RadiatedAreaEffectsList)
-        if (!pooled->isActive) {
-            marker = pooled.get();
-            break;
-        }
-    if (!marker) marker = &AddRadiationEffect();
-    marker->isActive = true;
-    marker->myPoint = radPoint;
-    marker->numberInGrid = cell->numberInGrid;
-    marker->marker.sprite = radiationAreaSprite;
-    marker->marker.layer = SortingLayer::objects;
-    marker->marker.order = cell->myLayerOrder + kRadiationMarkerOverRow;
-    marker->marker.transform.position = cell->position;
-    marker->marker.visible = true;
+    // The pool places it at the kind's height over the cell.
+    EffectObject& marker = ReturnOrCreateEffect(radPoint, static_cast<int>(EffectKind::radiation));
+    marker.myPoint = radPoint;
+    marker.numberInGrid = cell->numberInGrid;
+    marker.picture.layer = SortingLayer::objects;
+    marker.picture.order = cell->myLayerOrder + kRadiationMarkerOverRow;
+    marker.SetActive(true);
     cell->HasRadiationArea = true;
 }
 

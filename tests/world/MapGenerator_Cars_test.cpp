@@ -4,7 +4,7 @@
 #include "WorldFixture.h"
 
 #include "interface/InterfaceSound.h"
-#include "world/RadiationObject.h"
+#include "turn/EffectObject.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void LayRoad(WorldFixture& w, std::initializer_list<HexPoint> points)
 int MarkersOn(const MapGenerator& g, HexPoint p)
 {
     int n = 0;
-    for (const auto& m : g.RadiatedAreaEffectsList) n += (m->isActive && m->myPoint == p) ? 1 : 0;
+    for (const auto& m : g.RadiatedAreaEffectsList) n += (m->IsActive() && m->myPoint == p) ? 1 : 0;
     return n;
 }
 
@@ -108,9 +108,11 @@ TEST(RadiationSpread, VisitsOneInFourZonesOneInThreeAndEachBranchCountsDown)
     EXPECT_TRUE(w.Cell({-1, 1}).HasRadiationArea);
     EXPECT_FALSE(w.Cell({0, 0}).HasRadiationArea);
     EXPECT_EQ(w.generator.RadiatedAreaEffectsList.size(), 2u);
-    const RadiationObject& marker = *w.generator.RadiatedAreaEffectsList.front();
+    const EffectObject& marker = *w.generator.RadiatedAreaEffectsList.front();
+    EXPECT_EQ(marker.effectKind, 13);
     EXPECT_EQ(marker.numberInGrid, w.Cell({1, 0}).numberInGrid);
-    EXPECT_EQ(marker.marker.order, w.Cell({1, 0}).myLayerOrder + 11);
+    EXPECT_EQ(marker.picture.order, w.Cell({1, 0}).myLayerOrder + 11);
+    EXPECT_EQ(marker.transform.position, (w.Cell({1, 0}).position + Vec2{0.0f, 25.0f})) << "the kind's height";
 }
 
 TEST(RadiationSpread, NothingWhenEveryNeighbourFailsItsDraw)
@@ -143,7 +145,7 @@ TEST(RadiationSpread, PooledMarkersAreReused)
 {
     WorldFixture w;
     w.generator.SetRadiationZonePoint({1, 0});
-    w.generator.RadiatedAreaEffectsList.front()->isActive = false;
+    w.generator.RadiatedAreaEffectsList.front()->SetActive(false);
     w.generator.SetRadiationZonePoint({2, 0});
     ASSERT_EQ(w.generator.RadiatedAreaEffectsList.size(), 1u);
     EXPECT_EQ(w.generator.RadiatedAreaEffectsList.front()->myPoint, (HexPoint{2, 0}));
