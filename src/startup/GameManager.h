@@ -600,7 +600,7 @@ public:
     // A death cry fitting the survivor, then the sad song.
     void PlaySurvivorDeadSound(const CharacterStats& thisCharacter);
 
-    // --- Found-survivor panel (interface/GameManager_GroupDisplay.cpp) ---
+    // --- Found-survivor panel (interface/GameManager_FoundSurvivor.cpp) ---
     InterfaceObject NewFoundSurvivorPanel;
     // Opens the found-survivor panel offering a new survivor to the group.
     void SetNewFoundSurvivorPanel(CharacterObject& thisCharacter);

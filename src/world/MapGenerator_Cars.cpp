@@ -7,6 +7,8 @@
 
 #include "world/MapGenerator.h"
 
+#include "world/MapSizes.h"
+
 #include "camp/CarObject.h"
 #include "camp/Location.h"
 #include "platform/Log.h"
@@ -27,14 +29,7 @@ constexpr int kArmouredPersonnelCarrier = 7;
 constexpr int kTank = 8;
 constexpr int kCarOrderOverRow = 5;
 
-// Radiation areas per map by the radiationAreas option (rows) and map size (columns);
-// any other option value gives 20 on every size.
-constexpr int kRadiationAreas[3][3] = {
-//    small  standard  large
-    {  20,     23,      27 },   // 0 low
-    {  35,     38,      42 },   // 1 standard
-    {  55,     58,      62 },   // 2 high
-};
+// Radiation areas for a radiationAreas option outside 0-2 (the map sizes give the rest).
 constexpr int kRadiationAreasOtherOption = 20;
 constexpr int kRadiationRamifications = 2;
 // The spread visits a neighbour with 1 in 4 and makes it a zone with 1 in 3.
@@ -48,8 +43,7 @@ constexpr int kRadiationMarkerOverRow = 11;
 int RadiationAreaCount(int option, int mapSize)
 {
     if (option < 0 || option > 2) return kRadiationAreasOtherOption;
-    const int size = (mapSize >= 0 && mapSize <= 2) ? mapSize : 1;
-    return kRadiationAreas[option][size];
+    return MapSizeFor(mapSize).radiationAreas[option];
 }
 
 }  // namespace
@@ -145,7 +139,7 @@ void MapGenerator::GenerateRadiationAreas()
         LogError("MapGenerator::GenerateRadiationAreas: no site ring to seed radiation on");
         return;
     }
-    const int count = RadiationAreaCount(manager ? manager->radiationAreas : 1, manager ? manager->mapSize : 1);
+    const int count = RadiationAreaCount(manager ? manager->radiationAreas : 1, manager ? manager->mapSize : kStandardMapSize);
     for (int i = 0; i < count; ++i) {
         const int entry = RandomIndex(random, possiblePointsToSpawnCity.size());
         const WalkableCell* cell = CellNumber(possiblePointsToSpawnCity[static_cast<std::size_t>(entry)]);
