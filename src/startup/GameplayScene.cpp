@@ -22,6 +22,7 @@
 #include "groups/GroupFigureArt.h"
 #include "groups/GroupFigureDrawing.h"
 #include "art/FigureArt.h"
+#include "art/NotificationArt.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiInputBridge.h"
 #include "platform/Clock.h"
@@ -107,10 +108,10 @@ void GameplayScene::BuildInterface(FrameContext& ctx)
     const Vec2 screen{static_cast<float>(ctx.display.ScreenWidth()), static_cast<float>(ctx.display.ScreenHeight())};
     ui.SetScreenSize(screen);
     ui.SetScaleFactor(std::clamp(screen.y / 720.0f, 0.75f, 2.0f));
-    // Stand-in pictures from the map art until the interface art exists.
     NotificationSprites sprites;
-    sprites.typeOfLootSprites = {art.trees[1], art.zombie, art.deformations[2], art.fog[0], art.vegetation[0], art.trees[0]};
-    sprites.SupplieSprite = {art.proxMine, art.bobbyTrap};
+    NotificationArt::Sprites icons = NotificationArt::RegisterAll(ctx.atlas);
+    sprites.typeOfLootSprites = std::move(icons.loot);
+    sprites.SupplieSprite = std::move(icons.supplies);
     sprites.portrait = [this](int id) { return manager.GetCorrectPortraitSurvivorAccordingToID(id); };
     sprites.neutral = art.outline;
     UiNode& root = ui.AddCanvas("hud").Root();
