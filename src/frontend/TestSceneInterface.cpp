@@ -94,7 +94,7 @@ UiNode& Button(UiNode& parent, std::string text, Vec2 size, Vec2 at, std::functi
 
 TestSceneInterface::TestSceneInterface(Camera& camera_, const ArtSprites& art_, int mapSide_)
     : camera(camera_), art(art_), mapSide(mapSide_), resources(AssetFolder() / "text"), texts(resources),
-      panels(tweens, runner), rts(camera, cameraTarget), follow(camera, cameraTarget)
+      panels(tweens, &runner), rts(camera, cameraTarget), follow(camera, cameraTarget)
 {
     for (const std::string& name : LocalizationResourceNames(0)) texts.LoadLocalizedText(name);
     // The test map's cells are one unit across, 0.87 up.

@@ -1,11 +1,12 @@
-// What the player reads about sites and walks, from the real English tables: no text may
-// come out as "Localized text not found".
+// What the player reads about sites and walks, from the real English tables (no text may
+// come out as "Localized text not found"), and the one way panels open and close.
 
 #include "HudFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -63,4 +64,33 @@ TEST_F(PlayerTexts, AWalkPostsEachLowHealthLineOnceAndCountsPointsDownOnEveryHop
     EXPECT_EQ(Hud().actionPointsText, "1");
     EXPECT_EQ(CountOf("is badly hurt!") - before, 1) << manager.ConsoleText();
     EXPECT_EQ(manager.ConsoleText().find("not found"), std::string::npos);
+}
+
+struct OnePanelPath : HudFixture, ::testing::Test {};
+
+TEST_F(OnePanelPath, DataOnlyPanelsAndWidgetsOpenAndCloseThroughTheSameAnimation)
+{
+    UiNode& widget = ui.AddCanvas("panels").Root().AddChild("widget panel");
+    widget.SetActive(false);
+    GameManager::InterfaceObject& data = manager.BuildPanel;
+    auto shown = [&] { return std::pair{widget.IsActiveSelf(), data.shown}; };
+
+    manager.OpenPanelWithAnimationScale(widget);
+    manager.OpenPanelWithAnimationScale(data);
+    EXPECT_EQ(shown(), (std::pair{true, true}));
+    EXPECT_EQ(widget.transform.scale, (Vec2{0.0f, 0.0f}));
+    EXPECT_EQ(data.transform.scale, (Vec2{0.0f, 0.0f}));
+    Seconds(0.25);
+    EXPECT_EQ(widget.transform.scale, (Vec2{1.0f, 1.0f}));
+    EXPECT_EQ(data.transform.scale, (Vec2{1.0f, 1.0f}));
+
+    manager.ClosePanelWithAnimationScale(widget);
+    manager.ClosePanelWithAnimationScale(data);
+    Seconds(0.1);
+    EXPECT_EQ(shown(), (std::pair{true, true})) << "still shrinking";
+    // Reopened while closing: it stays open.
+    manager.OpenPanelWithAnimationScale(data);
+    Seconds(0.3);
+    EXPECT_EQ(shown(), (std::pair{false, true}));
+    EXPECT_EQ(data.transform.scale, (Vec2{1.0f, 1.0f}));
 }
