@@ -7,6 +7,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,6 +65,24 @@ TEST_F(PlayerTexts, AWalkPostsEachLowHealthLineOnceAndCountsPointsDownOnEveryHop
     EXPECT_EQ(Hud().actionPointsText, "1");
     EXPECT_EQ(CountOf("is badly hurt!") - before, 1) << manager.ConsoleText();
     EXPECT_EQ(manager.ConsoleText().find("not found"), std::string::npos);
+}
+
+TEST_F(PlayerTexts, TheGroupDisplayOnASiteShowsTheSitesNameAndNoMissingText)
+{
+    Location& site = Site({1, 0}, LocationKind::researchStation);
+    site.SetTypeOfLocation();
+    CharacterObject& group = Survivors({1, 0}, {1, 2});
+    group.listOfCharacters[0].currentJob = CharacterStats::Job::exploring;
+    Show(group);
+    const GroupHudState s = Hud();
+    EXPECT_EQ(s.cityName, "Research station");
+    std::vector<std::string> shown = {s.cityName, s.cityExplored, s.exploreLabel, s.followCameraLabel, s.autoTurnLabel,
+                                      s.actionPointsText, s.attackPowerText, s.memberCountText};
+    for (const auto& card : s.cards) shown.insert(shown.end(), {card.name, card.jobText, card.healthText});
+    for (const std::string& text : shown) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.find("not found"), std::string::npos);
+    }
 }
 
 struct OnePanelPath : HudFixture, ::testing::Test {};

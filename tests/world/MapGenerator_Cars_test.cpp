@@ -154,6 +154,7 @@ TEST(RadiationSpread, PooledMarkersAreReused)
 TEST(WorldBuilds, ACampOnTheSelectedGroupsCellStartsUndefendedAndNamed)
 {
     WorldFixture w;
+    w.UseEnglishTexts();
     std::vector<InterfaceSound> sounds;
     w.manager.playInterfaceSound = [&sounds](InterfaceSound s) { sounds.push_back(s); };
     w.Forest({1, 1});
@@ -166,7 +167,7 @@ TEST(WorldBuilds, ACampOnTheSelectedGroupsCellStartsUndefendedAndNamed)
     EXPECT_EQ(camp.myPoint, (HexPoint{1, 1}));
     EXPECT_EQ(camp.numberInGrid, w.Cell({1, 1}).numberInGrid);
     EXPECT_EQ(camp.currentDefensePoints, 0);
-    EXPECT_EQ(camp.campName, "campSurvivor");
+    EXPECT_EQ(camp.campName, "Survivor camp");
     EXPECT_TRUE(camp.campObject.shown);
     EXPECT_FALSE(camp.tileObject.visible);
     EXPECT_EQ(camp.campObject.parts[1].order, w.Cell({1, 1}).myLayerOrder + 13);
@@ -179,6 +180,7 @@ TEST(WorldBuilds, ACampOnTheSelectedGroupsCellStartsUndefendedAndNamed)
 TEST(WorldBuilds, AFarmIsNamedAndDrawnAtGrowthZeroWithoutWater)
 {
     WorldFixture w;
+    w.UseEnglishTexts();
     w.generator.farmSprites = {50, 51, 52, 53, 54};
     CharacterObject& group = w.AddPlayer({0, 1});
     w.generator.selectedCharacterGroup = &group;
@@ -186,7 +188,7 @@ TEST(WorldBuilds, AFarmIsNamedAndDrawnAtGrowthZeroWithoutWater)
     ASSERT_EQ(w.generator.listOfLocations.size(), 1u);
     const Location& farm = *w.generator.listOfLocations.front();
     EXPECT_TRUE(farm.IsFarm());
-    EXPECT_EQ(farm.locationName, "farm");
+    EXPECT_EQ(farm.locationName, "Farm");
     EXPECT_TRUE(farm.farm.visible);
     EXPECT_EQ(farm.farm.sprite, 50);
     EXPECT_TRUE(farm.farmNoWater.visible);
