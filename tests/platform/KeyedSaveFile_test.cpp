@@ -650,11 +650,17 @@ TEST_F(KeyedSaveFile, ANamedPipeAtASavePathIsRefusedAtOnce)
     EXPECT_TRUE(log.Contains("not a regular file"));
 }
 
-// Counts the bytes held through operator new while a test asks for it, and the peak.
+// Counts the bytes held through operator new while a test asks for it, and the peak. An
+// AddressSanitizer build keeps its own operator new, and the count is not taken there.
 namespace {
 std::atomic<bool> countAllocations{false};
 std::atomic<std::size_t> liveBytes{0}, peakBytes{0};
 }   // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
 
 void* operator new(std::size_t bytes)
 {
@@ -673,6 +679,7 @@ void operator delete(void* p) noexcept
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+#endif
 
 TEST_F(KeyedSaveFile, ADeeplyNestedSealedFileIsRefusedWithinASmallMemoryBound)
 {
@@ -696,6 +703,7 @@ TEST_F(KeyedSaveFile, ADeeplyNestedSealedFileIsRefusedWithinASmallMemoryBound)
     SaveFileStatus status = store.Read("saveslot1.txt", out);
     countAllocations = false;
     EXPECT_EQ(status, SaveFileStatus::unreadable);
+    if (!kCountsAllocations) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     EXPECT_LT(peakBytes.load(), 2 * file.size()) << "peak " << peakBytes.load() << " bytes for a file of " << file.size();
 }
 
