@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Hexodus: set up a Debian machine, build, and either play or run every test.
 #
-#   bash scripts/hexodus.sh play     install what is missing, build, start the game
+#   bash scripts/hexodus.sh play     install what is missing, build, start the game (needs a
+#                                    display; with --screenshot FILE it renders headless)
 #   bash scripts/hexodus.sh test     install what is missing, build, run all tests
 #                                    (plain build, then AddressSanitizer + UBSan,
 #                                    then a headless smoke run of the game)
@@ -19,22 +20,26 @@ packages=(
     fonts-dejavu-core fonts-vlgothic
 )
 
+apt_line() { echo "apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $*"; }
+
 install_missing() {
     local missing=()
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "hexodus: installing ${missing[*]}"
     if [ "$(id -u)" -ne 0 ]; then
         if command -v sudo >/dev/null 2>&1; then
+            echo "hexodus: installing ${missing[*]}"
             sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
             return
         fi
-        echo "hexodus: these Debian packages are missing and this is not root. Run as root:" >&2
-        echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+        echo "hexodus: missing: ${missing[*]}" >&2
+        echo "hexodus: this is not root and there is no sudo. Run as root:" >&2
+        echo "  $(apt_line "${missing[@]}")" >&2
         exit 1
     fi
+    echo "hexodus: installing ${missing[*]}"
     apt-get update
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
@@ -74,6 +79,26 @@ smoke_run() {   # build dir
     "$1/hexodus" --check-screenshot "$shot"
 }
 
+usage() { echo "usage: bash scripts/hexodus.sh play [game options]|test" >&2; }
+case "$mode" in
+    play | test) ;;
+    *) usage; exit 2 ;;
+esac
+
+if [ "$mode" = play ]; then
+    wants_screenshot=0
+    for a in "$@"; do if [ "$a" = --screenshot ]; then wants_screenshot=1; fi; done
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        if [ "$wants_screenshot" -eq 0 ]; then
+            echo "hexodus: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the game cannot be played here." >&2
+            echo "  Play it on a desktop session, or render a picture headless:" >&2
+            echo "  bash scripts/hexodus.sh play --screenshot shot.png --frames 120" >&2
+            exit 1
+        fi
+        export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+    fi
+fi
+
 install_missing
 case "$mode" in
     play)
@@ -94,9 +119,5 @@ case "$mode" in
         smoke_run "$here/build/asan"
         echo "hexodus: plain and sanitizer builds green, smoke runs clean, $(( $(date +%s) - start )) s"
         echo "tests: $passed passed, 0 failed"
-        ;;
-    *)
-        echo "usage: bash scripts/hexodus.sh play|test" >&2
-        exit 2
         ;;
 esac

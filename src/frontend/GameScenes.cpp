@@ -22,7 +22,7 @@ void RegisterGameScenes(SceneManager& scenes)
 {
     for (const PlaceholderSceneInfo& info : kPlaceholders)
         scenes.Register(info.name, [info] { return std::make_unique<PlaceholderScene>(info); });
-    scenes.Register("gameplay", [] { return std::make_unique<GameplayScene>(); });
+    scenes.Register("gameplay", [] { return std::make_unique<GameplayScene>(SeededRandom(SeededRandom::SeedFromTime())); });
     scenes.Register("testScene", [] { return std::make_unique<TestScene>(); });
     // The art sheets: "artSheet" opens on page 1, "artSheet2" .. "artSheet5" on the others.
     scenes.Register("artSheet", [] { return std::make_unique<ArtSheetScene>(1); });

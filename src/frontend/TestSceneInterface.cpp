@@ -6,6 +6,8 @@
 //   Draw     the text measure from the renderer (once), the draw list, DrawUi
 #include "frontend/TestSceneInterface.h"
 
+#include "records/Language.h"
+
 #include "interface/ConsoleMessages.h"
 #include "interface/DragWindow.h"
 #include "interface/MouseOver.h"
@@ -36,11 +38,10 @@ constexpr Color kButton{0.2f, 0.22f, 0.2f, 0.95f};
 constexpr Color kInk{0.92f, 0.9f, 0.82f, 1.0f};
 constexpr Color kAccent{0.88f, 0.72f, 0.3f, 1.0f};
 
-// Language codes in the order of the language option, and their own names.
-constexpr const char* kCodes[] = {"en", "es", "pt", "cz", "jp", "fr", "german", "russian"};
+// Each language's own name, by language index (records/Language.h holds the codes).
 constexpr const char* kLanguageNames[] = {"English", "Español", "Português", "Čeština",
                                           "日本語", "Français", "Deutsch", "Русский"};
-static_assert(std::size(kCodes) == std::size(kLanguageNames));
+static_assert(std::size(kLanguageNames) == kLanguageCount);
 
 // The demonstration lines, in turn: one of each family of console line.
 constexpr ConsoleMessage kDemoLines[] = {
@@ -93,10 +94,9 @@ UiNode& Button(UiNode& parent, std::string text, Vec2 size, Vec2 at, std::functi
 
 TestSceneInterface::TestSceneInterface(Camera& camera_, const ArtSprites& art_, int mapSide_)
     : camera(camera_), art(art_), mapSide(mapSide_), resources(AssetFolder() / "text"), texts(resources),
-      panels(tweens, runner), rts(camera, cameraTarget), follow(camera, cameraTarget)
+      panels(tweens, &runner), rts(camera, cameraTarget), follow(camera, cameraTarget)
 {
-    texts.LoadLocalizedText("localizedUI_en");
-    texts.LoadLocalizedText("localizedPerks_en");
+    for (const std::string& name : LocalizationResourceNames(0)) texts.LoadLocalizedText(name);
     // The test map's cells are one unit across, 0.87 up.
     rts.boundUnitsPerCellX = 1.0f;
     rts.boundUnitsPerCellY = 0.85f;
@@ -268,8 +268,7 @@ void TestSceneInterface::BuildSurvivorWindow(UiNode& root)
     dropdown.SetOptions({std::begin(kLanguageNames), std::end(kLanguageNames)});
     dropdown.onValueChanged = [this](int index) {
         texts.SetToLoadNewLanguage();
-        texts.LoadLocalizedText(std::string("localizedUI_") + kCodes[index]);
-        texts.LoadLocalizedText(std::string("localizedPerks_") + kCodes[index]);
+        for (const std::string& name : LocalizationResourceNames(index)) texts.LoadLocalizedText(name);
         PostDemoLine();
     };
 

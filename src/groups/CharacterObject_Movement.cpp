@@ -161,7 +161,7 @@ Routine CharacterObject::MoveCharacter(std::vector<HexPoint> path)
             RefreshActionPointsUI();
         } else {
             --actionPoints;
-            if (generator.selectedCharacterGroup == this && manager) manager->ShowAndRefreshCharacterGroupInfo(*this);
+            if (generator.selectedCharacterGroup == this && manager) manager->RefreshActionPointsText(*this);
             RefreshActionPointsUI();
         }
 

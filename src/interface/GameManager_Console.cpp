@@ -31,7 +31,7 @@ void GameManager::BuildInterface(UiNode& canvasRoot, RoutineRunner& runner, Noti
         if (playInterfaceSound) playInterfaceSound(sound);
     };
     notificationPool = std::make_unique<NotificationPool>(canvasRoot, std::move(sprites), std::move(hooks));
-    panelAnimator = std::make_unique<PanelAnimator>(tweens, runner);
+    panelAnimator = std::make_unique<PanelAnimator>(tweens, &runner);
     offscreenRoot.reset();
 }
 

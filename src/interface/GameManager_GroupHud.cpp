@@ -1,5 +1,6 @@
 // GameManager: the group display.
 //   BuildGroupHud, RefreshGroupHudTexts   onto the canvas, labels in the current language
+//   RefreshActionPointsText               the action-point number alone (a walk's hop)
 //   ShowAndRefreshCharacterGroupInfo      the ordered rebuild:
 //     1 panels shown, cards hidden (and their frames unless the survivor sheet is open)
 //     2 the group's map labels and figure
@@ -224,6 +225,11 @@ GroupHexFacts GameManager::GatherHexFacts(const CharacterObject& group) const
     facts.inCity = map.IsInLocationCity(group);
     facts.inLaunchSite = map.IsInLocationLaunchSite(group);
     return facts;
+}
+
+void GameManager::RefreshActionPointsText(const CharacterObject& group)
+{
+    if (CharactersGroupInfoPanel) SetText(ChildText(CharactersGroupInfoPanel->Child(0), 2), std::to_string(group.actionPoints));
 }
 
 void GameManager::ShowAndRefreshCharacterGroupInfo(CharacterObject& thisCharacterGroup)

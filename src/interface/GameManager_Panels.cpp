@@ -1,39 +1,29 @@
-// GameManager: the scale animation every panel opens and closes with (PanelAnimator).
+// GameManager: the scale animation every panel opens and closes with (PanelAnimator), for
+// the interface's widgets and the map's data-only panels alike.
 //   OpenPanelWithAnimationScale, ClosePanelWithAnimationScale, animationsToClose
 #include "startup/GameManager.h"
 
-#include "platform/Log.h"
-#include "platform/Tween.h"
 #include "platform/UiNode.h"
 
-void GameManager::OpenPanelWithAnimationScale(UiNode& panelToOpen)
+namespace {
+
+PanelAnimator::Panel PanelOf(GameManager::InterfaceObject& panel)
 {
-    if (panelAnimator) {
-        panelAnimator->OpenPanelWithAnimationScale(panelToOpen);
-        return;
-    }
-    // No runner yet (rules run without a scene): the panel opens with the same growth,
-    // on the tweens alone.
-    panelToOpen.SetLocalScale({0.0f, 0.0f});
-    panelToOpen.SetActive(true);
-    tweens.ScaleTo(panelToOpen.transform, {1.0f, 1.0f}, kPanelOpenSeconds);
+    return {&panel, &panel.transform, [&panel](bool shown) { panel.shown = shown; }};
 }
 
-void GameManager::ClosePanelWithAnimationScale(UiNode& panelToClose)
-{
-    if (panelAnimator) {
-        panelAnimator->ClosePanelWithAnimationScale(panelToClose);
-        return;
-    }
-    panelToClose.SetActive(false);
-}
+}  // namespace
+
+void GameManager::OpenPanelWithAnimationScale(InterfaceObject& panelToOpen) { panelAnimator->Open(PanelOf(panelToOpen)); }
+
+void GameManager::ClosePanelWithAnimationScale(InterfaceObject& panelToClose) { panelAnimator->Close(PanelOf(panelToClose)); }
+
+void GameManager::OpenPanelWithAnimationScale(UiNode& panelToOpen) { panelAnimator->OpenPanelWithAnimationScale(panelToOpen); }
+
+void GameManager::ClosePanelWithAnimationScale(UiNode& panelToClose) { panelAnimator->ClosePanelWithAnimationScale(panelToClose); }
 
 Routine GameManager::animationsToClose(UiNode* panelToClose)
 {
-    if (!panelAnimator || !panelToClose) {
-        if (panelToClose) panelToClose->SetActive(false);
-        LogWarning("GameManager::animationsToClose: no panel animator yet; the panel closes at once");
-        return Routine();
-    }
+    if (!panelToClose) return Routine();
     return panelAnimator->animationsToClose(panelToClose);
 }

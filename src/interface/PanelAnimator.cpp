@@ -1,33 +1,51 @@
 #include "interface/PanelAnimator.h"
 
 #include "platform/RoutineRunner.h"
+#include "platform/Transform.h"
 #include "platform/Tween.h"
 #include "platform/UiNode.h"
 
-PanelAnimator::PanelAnimator(TweenService& tweens_, RoutineRunner& runner_) : tweens(tweens_), runner(runner_) {}
-
-PanelAnimator::~PanelAnimator() { runner.StopAllOf(this); }
-
-void PanelAnimator::OpenPanelWithAnimationScale(UiNode& panelToOpen)
+PanelAnimator::Panel PanelAnimator::Of(UiNode& node)
 {
-    ++openings[&panelToOpen];
-    panelToOpen.SetLocalScale({0.0f, 0.0f});
-    panelToOpen.SetActive(true);
-    tweens.ScaleTo(panelToOpen.transform, {1.0f, 1.0f}, kAnimationSeconds);
+    return {&node, &node.transform, [&node](bool shown) { node.SetActive(shown); }};
 }
 
-void PanelAnimator::ClosePanelWithAnimationScale(UiNode& panelToClose)
+PanelAnimator::PanelAnimator(TweenService& tweens_, RoutineRunner* runner_) : tweens(tweens_), runner(runner_) {}
+
+PanelAnimator::~PanelAnimator()
 {
-    runner.Start(animationsToClose(&panelToClose), this, "animationsToClose");
+    if (runner) runner->StopAllOf(this);
 }
 
-Routine PanelAnimator::animationsToClose(UiNode* panelToClose)
+void PanelAnimator::Open(Panel panel)
 {
-    const unsigned openedBefore = openings[panelToClose];
-    tweens.ScaleTo(panelToClose->transform, {0.0f, 0.0f}, kAnimationSeconds);
-    auto settled = [this, panelToClose] { return !tweens.IsTweening(panelToClose->transform); };
+    ++openings[panel.key];
+    panel.transform->scale = {0.0f, 0.0f};
+    panel.setShown(true);
+    tweens.ScaleTo(*panel.transform, {1.0f, 1.0f}, kAnimationSeconds);
+}
+
+void PanelAnimator::Close(Panel panel)
+{
+    if (!runner) {
+        tweens.CancelAll(*panel.transform);
+        panel.transform->scale = {0.0f, 0.0f};
+        panel.setShown(false);
+        return;
+    }
+    runner->Start(Closing(std::move(panel)), this, "animationsToClose");
+}
+
+Routine PanelAnimator::Closing(Panel panel)
+{
+    const unsigned openedBefore = openings[panel.key];
+    tweens.ScaleTo(*panel.transform, {0.0f, 0.0f}, kAnimationSeconds);
+    Transform* transform = panel.transform;
+    auto settled = [this, transform] { return !tweens.IsTweening(*transform); };
     co_await WaitUntil{settled};
     // A newer opening owns the panel now: hiding it would close what the player reopened.
-    if (openings[panelToClose] != openedBefore) co_return;
-    panelToClose->SetActive(false);
+    if (openings[panel.key] != openedBefore) co_return;
+    panel.setShown(false);
 }
+
+Routine PanelAnimator::animationsToClose(UiNode* panelToClose) { return Closing(Of(*panelToClose)); }

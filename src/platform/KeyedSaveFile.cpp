@@ -1,14 +1,12 @@
 #include "platform/KeyedSaveFile.h"
 
 // SaveFileData        the in-memory key table and its typed reads
-// Encoding            Serialize(): header, one JSON entry per line, trailer with length + CRC
-// Decoding            Parse(): header, trailer check, then JSON through nlohmann (no throws)
-// Disk                ReadWholeFile(), ReplaceFile(): POSIX calls, atomic replace
+// Encoding            WriteSaveFile(): header, one JSON entry per line, trailer, streamed
+// Decoding            Parse(): header, trailer check, then BodyParser into the key table
+// Disk                ReadWholeFile(), ReplaceFile(), RemoveLeftoverTempFiles(): POSIX calls
 // SaveFileStore       names, the cached copy, the public reads and writes
 
 #include "platform/Log.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <charconv>
@@ -16,6 +14,8 @@
 #include <climits>
 #include <limits>
 #include <cmath>
+#include <ctime>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +23,9 @@
 #include <type_traits>
 
 #include <fcntl.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +43,16 @@ void SaveFileData::Set(std::string_view key, SaveValue value)
         it->second = std::move(value);
     else
         values.emplace(std::string(key), std::move(value));
+}
+
+bool SaveFileData::AddNew(std::string key, SaveValue value)
+{
+    // A file lists its keys in order, so the end is the right place for all but the odd one.
+    if (values.empty() || values.rbegin()->first < key) {
+        values.emplace_hint(values.end(), std::move(key), std::move(value));
+        return true;
+    }
+    return values.try_emplace(std::move(key), std::move(value)).second;
 }
 
 bool SaveFileData::Erase(std::string_view key)
@@ -96,9 +109,10 @@ constexpr std::string_view kTypeTags[] = {"bool", "int", "float", "string", "int
 static_assert(std::size(kTypeTags) == std::variant_size_v<SaveValue>);
 
 // CRC-32 (IEEE 802.3, reflected 0xEDB88320). Detects every error burst up to 32 bits, so any
-// single changed byte of the body is caught, not just most. Sliced by 8 bytes: the checksum
-// of a 3 MB slot was a fifth of the write time done a byte at a time.
-using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+// single changed byte of the body is caught, not just most. Sliced by 16 bytes: done a byte
+// at a time, the checksum of a 3 MB slot took longer than encoding it.
+constexpr std::size_t kCrcSlices = 16;
+using CrcTables = std::array<std::array<std::uint32_t, 256>, kCrcSlices>;
 constexpr CrcTables MakeCrcTables()
 {
     CrcTables t{};
@@ -107,7 +121,7 @@ constexpr CrcTables MakeCrcTables()
         for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         t[0][n] = c;
     }
-    for (std::size_t k = 1; k < 8; ++k)
+    for (std::size_t k = 1; k < kCrcSlices; ++k)
         for (std::size_t n = 0; n < 256; ++n) t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
     return t;
 }
@@ -118,62 +132,140 @@ std::uint32_t LoadLittle32(const unsigned char* p)
     return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
 }
 
-std::uint32_t Crc32(std::string_view bytes)
+// Running CRC: start from kCrcStart, feed the bytes in any slices, finish with ~.
+constexpr std::uint32_t kCrcStart = 0xFFFFFFFFu;
+std::uint32_t Crc32UpdateTables(std::uint32_t c, const unsigned char* p, std::size_t n)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    std::size_t n = bytes.size();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint32_t lo = c ^ LoadLittle32(p);
-        std::uint32_t hi = LoadLittle32(p + 4);
-        c = kCrc[7][lo & 0xFF] ^ kCrc[6][(lo >> 8) & 0xFF] ^ kCrc[5][(lo >> 16) & 0xFF] ^ kCrc[4][lo >> 24] ^
-            kCrc[3][hi & 0xFF] ^ kCrc[2][(hi >> 8) & 0xFF] ^ kCrc[1][(hi >> 16) & 0xFF] ^ kCrc[0][hi >> 24];
+    for (; n >= 16; p += 16, n -= 16) {
+        std::uint32_t w0 = c ^ LoadLittle32(p);
+        std::uint32_t w1 = LoadLittle32(p + 4), w2 = LoadLittle32(p + 8), w3 = LoadLittle32(p + 12);
+        c = kCrc[15][w0 & 0xFF] ^ kCrc[14][(w0 >> 8) & 0xFF] ^ kCrc[13][(w0 >> 16) & 0xFF] ^ kCrc[12][w0 >> 24] ^
+            kCrc[11][w1 & 0xFF] ^ kCrc[10][(w1 >> 8) & 0xFF] ^ kCrc[9][(w1 >> 16) & 0xFF] ^ kCrc[8][w1 >> 24] ^
+            kCrc[7][w2 & 0xFF] ^ kCrc[6][(w2 >> 8) & 0xFF] ^ kCrc[5][(w2 >> 16) & 0xFF] ^ kCrc[4][w2 >> 24] ^
+            kCrc[3][w3 & 0xFF] ^ kCrc[2][(w3 >> 8) & 0xFF] ^ kCrc[1][(w3 >> 16) & 0xFF] ^ kCrc[0][w3 >> 24];
     }
     for (; n > 0; ++p, --n) c = kCrc[0][(c ^ *p) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    return c;
 }
 
-std::string Trailer(std::string_view body)
+#if defined(__x86_64__)
+// Carry-less multiply folding (four 128-bit lanes, then one, then a Barrett reduction) for
+// CPUs with PCLMULQDQ: about five times the table version. The constants are x^k mod P for
+// the reflected polynomial: k1 = x^(4*128+32), k2 = x^(4*128-32), k3 = x^(128+32),
+// k4 = x^(128-32), k5 = x^64, and mu, P for the reduction. Needs n >= 64.
+__attribute__((target("pclmul,sse4.1"))) __m128i Fold128(__m128i x, __m128i k, __m128i next)
 {
-    char crc[9];
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::uint32_t value = Crc32(body);
-    for (int i = 7; i >= 0; --i, value >>= 4) crc[i] = kHex[value & 0xF];
-    crc[8] = '\0';
-    return std::string(kTrailerStart) + std::to_string(body.size()) + " " + crc + "\n";
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), next);
 }
 
-// RFC 3629 UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. This is the
-// same rule the JSON parser enforces, so every string we write as JSON text parses back.
-bool IsValidUtf8(std::string_view s)
+__attribute__((target("pclmul,sse4.1"))) std::uint32_t Crc32UpdateFolded(std::uint32_t c, const unsigned char* p,
+                                                                          std::size_t n)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    std::size_t n = s.size();
-    std::size_t i = 0;
-    while (i < n) {
-        unsigned c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned lo = 0x80, hi = 0xBF;   // allowed range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) length = 2;
-        else if (c == 0xE0) { length = 3; lo = 0xA0; }
-        else if (c >= 0xE1 && c <= 0xEC) length = 3;
-        else if (c == 0xED) { length = 3; hi = 0x9F; }
-        else if (c == 0xEE || c == 0xEF) length = 3;
-        else if (c == 0xF0) { length = 4; lo = 0x90; }
-        else if (c >= 0xF1 && c <= 0xF3) length = 4;
-        else if (c == 0xF4) { length = 4; hi = 0x8F; }
-        else return false;
-        if (n - i < length) return false;
-        if (p[i + 1] < lo || p[i + 1] > hi) return false;
-        for (std::size_t k = 2; k < length; ++k)
-            if ((p[i + k] & 0xC0) != 0x80) return false;
-        i += length;
+    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
+    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
+    const __m128i k5k0 = _mm_set_epi64x(0, 0x0163cd6124);
+    const __m128i poly = _mm_set_epi64x(0x01f7011641, 0x01db710641);
+    auto load = [](const unsigned char* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+    auto fold = Fold128;
+    __m128i x1 = _mm_xor_si128(load(p), _mm_cvtsi32_si128(static_cast<int>(c)));
+    __m128i x2 = load(p + 16), x3 = load(p + 32), x4 = load(p + 48);
+    p += 64;
+    n -= 64;
+    for (; n >= 64; p += 64, n -= 64) {
+        x1 = fold(x1, k1k2, load(p));
+        x2 = fold(x2, k1k2, load(p + 16));
+        x3 = fold(x3, k1k2, load(p + 32));
+        x4 = fold(x4, k1k2, load(p + 48));
     }
-    return true;
+    x1 = fold(x1, k3k4, x2);
+    x1 = fold(x1, k3k4, x3);
+    x1 = fold(x1, k3k4, x4);
+    for (; n >= 16; p += 16, n -= 16) x1 = fold(x1, k3k4, load(p));
+
+    // 128 bits to 64, then Barrett reduction to 32.
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+    __m128i x = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+    x = _mm_xor_si128(_mm_srli_si128(x, 4), _mm_clmulepi64_si128(_mm_and_si128(x, low32), k5k0, 0x00));
+    __m128i t = _mm_clmulepi64_si128(_mm_and_si128(x, low32), poly, 0x10);
+    t = _mm_clmulepi64_si128(_mm_and_si128(t, low32), poly, 0x00);
+    x = _mm_xor_si128(x, t);
+    c = static_cast<std::uint32_t>(_mm_extract_epi32(x, 1));
+    return Crc32UpdateTables(c, p, n);
+}
+
+bool HaveFoldedCrc()
+{
+    static const bool have = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    }();
+    return have;
+}
+#endif
+
+std::uint32_t Crc32Update(std::uint32_t c, std::string_view bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+#if defined(__x86_64__)
+    if (bytes.size() >= 64 && HaveFoldedCrc()) return Crc32UpdateFolded(c, p, bytes.size());
+#endif
+    return Crc32UpdateTables(c, p, bytes.size());
+}
+
+// How many bytes from p on need no second look in a JSON string: printable ASCII other than
+// '"' and '\\'. Record strings are mostly such runs, so they are skipped 16 bytes at a time.
+std::size_t PlainAsciiRun(const unsigned char* p, std::size_t n)
+{
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    const __m128i space = _mm_set1_epi8(0x20), quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
+    for (; n - i >= 16; i += 16) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // Signed compare: bytes 0x80-0xFF are negative, so "below space" catches them too.
+        __m128i special = _mm_or_si128(_mm_cmplt_epi8(x, space),
+                                       _mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, backslash)));
+        if (int mask = _mm_movemask_epi8(special)) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    }
+#endif
+    for (; i < n; ++i) {
+        unsigned c = p[i];
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+    }
+    return i;
+}
+
+// "end <body bytes> <crc>\n"
+std::string Trailer(std::size_t bodyBytes, std::uint32_t crc)
+{
+    char digits[9];
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (int i = 7; i >= 0; --i, crc >>= 4) digits[i] = kHex[crc & 0xF];
+    digits[8] = '\0';
+    return std::string(kTrailerStart) + std::to_string(bodyBytes) + " " + digits + "\n";
+}
+
+// Length of the RFC 3629 UTF-8 sequence starting at p[0] (a byte >= 0x80), or 0 when it is
+// not one: no overlong forms, no surrogates, nothing above U+10FFFF. This is the rule JSON
+// readers enforce, so every string we write as JSON text reads back.
+std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t available)
+{
+    unsigned c = p[0];
+    std::size_t length = 0;
+    unsigned lo = 0x80, hi = 0xBF;   // allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) length = 2;
+    else if (c == 0xE0) { length = 3; lo = 0xA0; }
+    else if (c >= 0xE1 && c <= 0xEC) length = 3;
+    else if (c == 0xED) { length = 3; hi = 0x9F; }
+    else if (c == 0xEE || c == 0xEF) length = 3;
+    else if (c == 0xF0) { length = 4; lo = 0x90; }
+    else if (c >= 0xF1 && c <= 0xF3) length = 4;
+    else if (c == 0xF4) { length = 4; hi = 0x8F; }
+    else return 0;
+    if (available < length) return 0;
+    if (p[1] < lo || p[1] > hi) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if ((p[k] & 0xC0) != 0x80) return 0;
+    return length;
 }
 
 // A double read back from the file as a float. Values just past FLT_MAX that round to it
@@ -189,18 +281,39 @@ std::optional<float> DoubleToFloat(double d)
 }
 
 // ---------------------------------------------------------------------------------------
-// Encoding
+// Encoding. The file is streamed to its descriptor through one reused buffer, and the
+// body's length and CRC are summed as each chunk leaves, so a save touches every byte once
+// and allocates nothing per key.
 
-void AppendJsonString(std::string& out, std::string_view s)
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+// Appends s as a JSON string when it is valid UTF-8; otherwise appends nothing and says so.
+bool AppendJsonStringIfUtf8(std::string& out, std::string_view s)
 {
-    static constexpr char kHex[] = "0123456789abcdef";
+    const std::size_t mark = out.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const std::size_t n = s.size();
     out += '"';
     std::size_t runStart = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
+    std::size_t i = 0;
+    while (i < n) {
+        i += PlainAsciiRun(p + i, n - i);
+        if (i == n) break;
+        unsigned c = p[i];
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            std::size_t length = Utf8SequenceLength(p + i, n - i);
+            if (length == 0) {
+                out.resize(mark);
+                return false;
+            }
+            i += length;
+            continue;
+        }
         out.append(s, runStart, i - runStart);
-        runStart = i + 1;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -209,26 +322,24 @@ void AppendJsonString(std::string& out, std::string_view s)
         case '\t': out += "\\t"; break;
         default:
             out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
+            out += kHexDigits[c >> 4];
+            out += kHexDigits[c & 0xF];
         }
+        runStart = ++i;
     }
-    out.append(s, runStart, s.size() - runStart);
+    out.append(s, runStart, n - runStart);
     out += '"';
+    return true;
 }
 
 // Any bytes: JSON text when valid UTF-8 (the usual case, readable in the file), else hex.
 void AppendText(std::string& out, std::string_view s)
 {
-    if (IsValidUtf8(s)) {
-        AppendJsonString(out, s);
-        return;
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
+    if (AppendJsonStringIfUtf8(out, s)) return;
     out += "{\"hex\":\"";
     for (unsigned char c : s) {
-        out += kHex[c >> 4];
-        out += kHex[c & 0xF];
+        out += kHexDigits[c >> 4];
+        out += kHexDigits[c & 0xF];
     }
     out += "\"}";
 }
@@ -267,22 +378,25 @@ void AppendFloat(std::string& out, float value)
     if (text.find_first_of(".eE") == std::string_view::npos) out += ".0";
 }
 
-template <typename T, typename AppendOne> void AppendList(std::string& out, const std::vector<T>& list, AppendOne append)
+void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+
+template <typename List, typename AppendOne> void AppendList(std::string& out, const List& list, AppendOne append)
 {
     out += '[';
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (i) out += ',';
-        append(out, list[i]);
+    bool first = true;
+    for (const auto& element : list) {
+        if (!first) out += ',';
+        first = false;
+        append(out, element);
     }
     out += ']';
 }
 
-void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
-
 void AppendValue(std::string& out, const SaveValue& value)
 {
-    AppendJsonString(out, kTypeTags[value.index()]);
-    out += ',';
+    out += '"';
+    out += kTypeTags[value.index()];
+    out += "\",";
     std::visit(
         [&out](const auto& v) {
             using V = std::decay_t<decltype(v)>;
@@ -294,41 +408,75 @@ void AppendValue(std::string& out, const SaveValue& value)
             else if constexpr (std::is_same_v<V, std::vector<float>>) AppendList(out, v, AppendFloat);
             else if constexpr (std::is_same_v<V, std::vector<std::string>>)
                 AppendList(out, v, [](std::string& o, const std::string& s) { AppendText(o, s); });
-            else if constexpr (std::is_same_v<V, std::vector<bool>>) {
-                out += '[';
-                for (std::size_t i = 0; i < v.size(); ++i) {
-                    if (i) out += ',';
-                    AppendBool(out, v[i]);
-                }
-                out += ']';
-            }
+            else if constexpr (std::is_same_v<V, std::vector<bool>>)
+                AppendList(out, v, [](std::string& o, bool b) { AppendBool(o, b); });
         },
         value);
 }
 
-std::string Serialize(const SaveFileData& data)
+bool WriteAll(int fd, std::string_view bytes)
 {
-    std::string file(kHeader);
-    file += "[\n";
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Collects the body in chunks of about kChunkBytes and sends each to the descriptor.
+class BodyWriter {
+public:
+    static constexpr std::size_t kChunkBytes = 64 * 1024;
+    explicit BodyWriter(int f) : fd(f) { buffer.reserve(kChunkBytes + 4096); }
+    std::string buffer;   // the encoders append here
+    // Called between entries: sends the chunk once it is full. False on a write error.
+    bool Step() { return buffer.size() < kChunkBytes || Flush(); }
+    bool Flush()
+    {
+        crc = Crc32Update(crc, buffer);
+        bodyBytes += buffer.size();
+        bool ok = WriteAll(fd, buffer);
+        buffer.clear();
+        return ok;
+    }
+    std::string TrailerLine() const { return Trailer(bodyBytes, ~crc); }
+
+private:
+    int fd;
+    std::uint32_t crc = kCrcStart;
+    std::size_t bodyBytes = 0;
+};
+
+// The whole file: header, entries in key order, trailer. False on a write error (errno set).
+bool WriteSaveFile(int fd, const SaveFileData& data)
+{
+    if (!WriteAll(fd, kHeader)) return false;
+    BodyWriter body(fd);
+    std::string& out = body.buffer;
+    out += "[\n";
     bool first = true;
     for (const auto& [key, value] : data.Values()) {
-        if (!first) file += ",\n";
+        if (!first) out += ",\n";
         first = false;
-        file += '[';
-        AppendText(file, key);
-        file += ',';
-        AppendValue(file, value);
-        file += ']';
+        out += '[';
+        AppendText(out, key);
+        out += ',';
+        AppendValue(out, value);
+        out += ']';
+        if (!body.Step()) return false;
     }
-    file += "\n]\n";
-    file += Trailer(std::string_view(file).substr(kHeader.size()));
-    return file;
+    out += "\n]\n";
+    return body.Flush() && WriteAll(fd, body.TrailerLine());
 }
 
 // ---------------------------------------------------------------------------------------
-// Decoding. Every check failure is "unreadable"; `why` says which for the log line.
-
-using Json = nlohmann::json;
+// Decoding. The body is read straight into the key table by a parser that knows the one
+// shape of our entry list, so nothing but the values themselves is built: a read needs the
+// file's bytes plus at most about twelve times that for the table (an entry list of empty
+// strings is the worst case), and a deeply nested or otherwise foreign value is refused at
+// its first byte. Every check failure is "unreadable"; `why` says which for the log line.
 
 int HexDigit(char c)
 {
@@ -337,113 +485,318 @@ int HexDigit(char c)
     return -1;
 }
 
-bool DecodeText(Json& j, std::string& out)
+int HexDigitAnyCase(char c)
 {
-    if (j.is_string()) {
-        out = std::move(j.get_ref<std::string&>());
-        return true;
-    }
-    if (!j.is_object() || j.size() != 1) return false;
-    auto hex = j.find("hex");
-    if (hex == j.end() || !hex->is_string()) return false;
-    const std::string& digits = hex->get_ref<const std::string&>();
-    if (digits.size() % 2 != 0) return false;
-    out.clear();
-    out.reserve(digits.size() / 2);
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
-        int hi = HexDigit(digits[i]), lo = HexDigit(digits[i + 1]);
-        if (hi < 0 || lo < 0) return false;
-        out += static_cast<char>(hi * 16 + lo);
-    }
-    return true;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return HexDigit(c);
 }
 
-bool DecodeInt(const Json& j, int& out)
+void AppendUtf8(std::string& out, std::uint32_t code)
 {
-    if (j.is_number_unsigned()) {
-        auto v = j.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(INT_MAX)) return false;
-        out = static_cast<int>(v);
-        return true;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
     }
-    if (j.is_number_integer()) {
-        auto v = j.get<std::int64_t>();
-        if (v < INT_MIN || v > INT_MAX) return false;
-        out = static_cast<int>(v);
-        return true;
-    }
-    return false;
 }
 
-bool DecodeFloat(const Json& j, float& out)
-{
-    if (j.is_string()) {
-        const std::string& s = j.get_ref<const std::string&>();
-        if (s == "nan") out = std::numeric_limits<float>::quiet_NaN();
-        else if (s == "inf") out = std::numeric_limits<float>::infinity();
-        else if (s == "-inf") out = -std::numeric_limits<float>::infinity();
+class BodyParser {
+public:
+    explicit BodyParser(std::string_view body) : p(body.data()), end(body.data() + body.size()) {}
+
+    bool Parse(SaveFileData& out, std::string& why)
+    {
+        if (!Take('[')) return Fail(why, "malformed entry list");
+        if (!Take(']')) {
+            while (true) {
+                if (!Take('[')) return Fail(why, "malformed entry");
+                std::string key;
+                if (!Text(key)) return Fail(why, "malformed key");
+                std::string tag;   // short: no allocation
+                if (!Take(',') || !String(tag) || !Take(',')) return Fail(why, "malformed entry");
+                SaveValue value;
+                if (!Value(tag, value)) return Fail(why, "bad value for key '" + key + "'");
+                if (!Take(']')) return Fail(why, "malformed entry");
+                if (!out.AddNew(key, std::move(value))) return Fail(why, "duplicate key '" + key + "'");
+                if (Take(',')) continue;
+                if (Take(']')) break;
+                return Fail(why, "malformed entry list");
+            }
+        }
+        SkipSpace();
+        if (p != end) return Fail(why, "malformed entry list");
+        return true;
+    }
+
+private:
+    static bool Fail(std::string& why, std::string text)
+    {
+        why = std::move(text);
+        return false;
+    }
+    void SkipSpace()
+    {
+        while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+    }
+    bool Take(char c)
+    {
+        SkipSpace();
+        if (p == end || *p != c) return false;
+        ++p;
+        return true;
+    }
+    bool TakeWord(std::string_view word)
+    {
+        if (static_cast<std::size_t>(end - p) < word.size() || std::string_view(p, word.size()) != word) return false;
+        p += word.size();
+        return true;
+    }
+
+    // One \uXXXX group after its backslash and 'u'.
+    bool Hex4(std::uint32_t& code)
+    {
+        if (end - p < 4) return false;
+        code = 0;
+        for (int k = 0; k < 4; ++k) {
+            int d = HexDigitAnyCase(p[k]);
+            if (d < 0) return false;
+            code = code * 16 + static_cast<std::uint32_t>(d);
+        }
+        p += 4;
+        return true;
+    }
+
+    bool Escape(std::string& out)
+    {
+        if (p == end) return false;
+        char c = *p++;
+        switch (c) {
+        case '"': out += '"'; return true;
+        case '\\': out += '\\'; return true;
+        case '/': out += '/'; return true;
+        case 'b': out += '\b'; return true;
+        case 'f': out += '\f'; return true;
+        case 'n': out += '\n'; return true;
+        case 'r': out += '\r'; return true;
+        case 't': out += '\t'; return true;
+        case 'u': break;
+        default: return false;
+        }
+        std::uint32_t code = 0;
+        if (!Hex4(code)) return false;
+        if (code >= 0xDC00 && code <= 0xDFFF) return false;   // a lone low surrogate
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            std::uint32_t low = 0;
+            if (!TakeWord("\\u") || !Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        AppendUtf8(out, code);
+        return true;
+    }
+
+    // A JSON string: raw bytes must be UTF-8 without control characters.
+    bool String(std::string& out)
+    {
+        SkipSpace();
+        if (p == end || *p != '"') return false;
+        ++p;
+        out.clear();
+        const char* runStart = p;
+        while (p != end) {
+            p += PlainAsciiRun(reinterpret_cast<const unsigned char*>(p), static_cast<std::size_t>(end - p));
+            if (p == end) break;
+            auto c = static_cast<unsigned char>(*p);
+            if (c == '"') {
+                out.append(runStart, p);
+                ++p;
+                return true;
+            }
+            if (c == '\\') {
+                out.append(runStart, p);
+                ++p;
+                if (!Escape(out)) return false;
+                runStart = p;
+            } else if (c < 0x20) {
+                return false;
+            } else if (c < 0x80) {
+                ++p;
+            } else {
+                std::size_t length = Utf8SequenceLength(reinterpret_cast<const unsigned char*>(p),
+                                                        static_cast<std::size_t>(end - p));
+                if (length == 0) return false;
+                p += length;
+            }
+        }
+        return false;
+    }
+
+    // A string as AppendText writes it: JSON text, or {"hex":"..."} in lower-case digits.
+    bool Text(std::string& out)
+    {
+        SkipSpace();
+        if (p == end || *p != '{') return String(out);
+        ++p;
+        std::string name, digits;
+        if (!String(name) || name != "hex" || !Take(':') || !String(digits) || !Take('}')) return false;
+        if (digits.size() % 2 != 0) return false;
+        out.clear();
+        out.reserve(digits.size() / 2);
+        for (std::size_t i = 0; i < digits.size(); i += 2) {
+            int hi = HexDigit(digits[i]), lo = HexDigit(digits[i + 1]);
+            if (hi < 0 || lo < 0) return false;
+            out += static_cast<char>(hi * 16 + lo);
+        }
+        return true;
+    }
+
+    // A JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+    bool Number(std::string_view& text, bool& integral)
+    {
+        SkipSpace();
+        const char* start = p;
+        auto digits = [this] {
+            const char* from = p;
+            while (p != end && *p >= '0' && *p <= '9') ++p;
+            return p != from;
+        };
+        if (p != end && *p == '-') ++p;
+        if (p != end && *p == '0') ++p;
+        else if (!digits()) return false;
+        integral = true;
+        if (p != end && *p == '.') {
+            ++p;
+            if (!digits()) return false;
+            integral = false;
+        }
+        if (p != end && (*p == 'e' || *p == 'E')) {
+            ++p;
+            if (p != end && (*p == '+' || *p == '-')) ++p;
+            if (!digits()) return false;
+            integral = false;
+        }
+        text = std::string_view(start, static_cast<std::size_t>(p - start));
+        return true;
+    }
+
+    bool Int(int& out)
+    {
+        std::string_view text;
+        bool integral = false;
+        if (!Number(text, integral) || !integral) return false;
+        auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+        return result.ec == std::errc() && result.ptr == text.data() + text.size();
+    }
+
+    bool Float(float& out)
+    {
+        SkipSpace();
+        if (p != end && *p == '"') {
+            std::string word;
+            if (!String(word)) return false;
+            if (word == "nan") out = std::numeric_limits<float>::quiet_NaN();
+            else if (word == "inf") out = std::numeric_limits<float>::infinity();
+            else if (word == "-inf") out = -std::numeric_limits<float>::infinity();
+            else return false;
+            return true;
+        }
+        std::string_view text;
+        bool integral = false;
+        if (!Number(text, integral)) return false;
+        double d = 0;
+        auto result = std::from_chars(text.data(), text.data() + text.size(), d);
+        if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+        std::optional<float> f = DoubleToFloat(d);
+        if (!f) return false;
+        out = *f;
+        return true;
+    }
+
+    bool Bool(bool& out)
+    {
+        SkipSpace();
+        if (TakeWord("true")) out = true;
+        else if (TakeWord("false")) out = false;
         else return false;
         return true;
     }
-    if (!j.is_number()) return false;
-    std::optional<float> f = DoubleToFloat(j.get<double>());
-    if (!f) return false;
-    out = *f;
-    return true;
-}
 
-bool DecodeBool(const Json& j, bool& out)
-{
-    if (!j.is_boolean()) return false;
-    out = j.get<bool>();
-    return true;
-}
-
-template <typename T, typename DecodeOne> bool DecodeList(Json& j, std::vector<T>& out, DecodeOne decode)
-{
-    if (!j.is_array()) return false;
-    out.clear();
-    out.reserve(j.size());
-    for (Json& element : j) {
-        T v{};
-        if (!decode(element, v)) return false;
-        out.push_back(std::move(v));
-    }
-    return true;
-}
-
-bool DecodeValue(std::string_view tag, Json& j, SaveValue& out)
-{
-    auto decodeInto = [&out, &j](auto value, auto decode) {
-        if (!decode(j, value)) return false;
-        out = std::move(value);
-        return true;
-    };
-    auto text = [](Json& e, std::string& s) { return DecodeText(e, s); };
-    if (tag == "bool") return decodeInto(false, DecodeBool);
-    if (tag == "int") return decodeInto(0, DecodeInt);
-    if (tag == "float") return decodeInto(0.0f, DecodeFloat);
-    if (tag == "string") return decodeInto(std::string(), text);
-    auto list = [](auto decodeOne) {
-        return [decodeOne](Json& e, auto& v) { return DecodeList(e, v, decodeOne); };
-    };
-    if (tag == "int[]") return decodeInto(std::vector<int>(), list(DecodeInt));
-    if (tag == "float[]") return decodeInto(std::vector<float>(), list(DecodeFloat));
-    if (tag == "string[]") return decodeInto(std::vector<std::string>(), list(text));
-    if (tag == "bool[]") {
-        // std::vector<bool> has no bool& to decode into.
-        if (!j.is_array()) return false;
-        std::vector<bool> flags;
-        flags.reserve(j.size());
-        for (const Json& e : j) {
-            if (!e.is_boolean()) return false;
-            flags.push_back(e.get<bool>());
+    template <typename T, typename ParseOne> bool List(std::vector<T>& out, ParseOne parseOne)
+    {
+        if (!Take('[')) return false;
+        if (Take(']')) return true;
+        while (true) {
+            T element{};
+            if (!parseOne(element)) return false;
+            out.push_back(std::move(element));
+            if (Take(',')) continue;
+            return Take(']');
         }
-        out = std::move(flags);
-        return true;
     }
-    return false;
-}
+
+    bool Value(std::string_view tag, SaveValue& out)
+    {
+        auto into = [&out](auto value, bool ok) {
+            if (ok) out = std::move(value);
+            return ok;
+        };
+        if (tag == "bool") {
+            bool v = false;
+            return into(v, Bool(v));
+        }
+        if (tag == "int") {
+            int v = 0;
+            return into(v, Int(v));
+        }
+        if (tag == "float") {
+            float v = 0;
+            return into(v, Float(v));
+        }
+        if (tag == "string") {
+            out = std::string();
+            return Text(std::get<std::string>(out));
+        }
+        if (tag == "int[]") {
+            out = std::vector<int>();
+            return List(std::get<std::vector<int>>(out), [this](int& v) { return Int(v); });
+        }
+        if (tag == "float[]") {
+            out = std::vector<float>();
+            return List(std::get<std::vector<float>>(out), [this](float& v) { return Float(v); });
+        }
+        if (tag == "string[]") {
+            out = std::vector<std::string>();
+            return List(std::get<std::vector<std::string>>(out), [this](std::string& v) { return Text(v); });
+        }
+        if (tag == "bool[]") {
+            // std::vector<bool> has no bool& to parse into.
+            out = std::vector<bool>();
+            auto& flags = std::get<std::vector<bool>>(out);
+            if (!Take('[')) return false;
+            if (Take(']')) return true;
+            while (true) {
+                bool v = false;
+                if (!Bool(v)) return false;
+                flags.push_back(v);
+                if (Take(',')) continue;
+                return Take(']');
+            }
+        }
+        return false;
+    }
+
+    const char* p;
+    const char* end;
+};
 
 bool Parse(std::string_view text, SaveFileData& out, std::string& why)
 {
@@ -467,41 +820,13 @@ bool Parse(std::string_view text, SaveFileData& out, std::string& why)
         why = "truncated (no end line)";
         return false;
     }
-    if (trailer != Trailer(body)) {
+    if (trailer != Trailer(body.size(), ~Crc32Update(kCrcStart, body))) {
         why = "length or checksum mismatch";
         return false;
     }
-
-    // The JSON parser stops at a NUL byte; we never write a raw one (strings escape it).
-    if (body.find('\0') != std::string_view::npos) {
-        why = "NUL byte in the entry list";
+    if (!BodyParser(body).Parse(out, why)) {
+        out.Clear();
         return false;
-    }
-    Json entries = Json::parse(body.begin(), body.end(), nullptr, /*allow_exceptions=*/false);
-    if (entries.is_discarded() || !entries.is_array()) {
-        why = "malformed entry list";
-        return false;
-    }
-    for (Json& entry : entries) {
-        if (!entry.is_array() || entry.size() != 3 || !entry[1].is_string()) {
-            why = "malformed entry";
-            return false;
-        }
-        std::string key;
-        SaveValue value;
-        if (!DecodeText(entry[0], key)) {
-            why = "malformed key";
-            return false;
-        }
-        if (!DecodeValue(entry[1].get_ref<const std::string&>(), entry[2], value)) {
-            why = "bad value for key '" + key + "'";
-            return false;
-        }
-        if (out.HasKey(key)) {
-            why = "duplicate key '" + key + "'";
-            return false;
-        }
-        out.Set(key, std::move(value));
     }
     return true;
 }
@@ -562,7 +887,11 @@ SaveFileStatus StatFile(const fs::path& path, Stamp& stamp, std::string& why)
 
 SaveFileStatus ReadWholeFile(const fs::path& path, std::string& bytes, Stamp& stamp, std::string& why)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opening a named pipe for reading waits for a writer, forever: look at the type first,
+    // and open without blocking in case the file is swapped in between.
+    SaveFileStatus status = StatFile(path, stamp, why);
+    if (status != SaveFileStatus::ok) return status;
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return SaveFileStatus::missing;
         why = ErrnoText(errno);
@@ -578,7 +907,8 @@ SaveFileStatus ReadWholeFile(const fs::path& path, std::string& bytes, Stamp& st
         return SaveFileStatus::unreadable;
     }
     stamp = StampOf(st);
-    bytes.resize(static_cast<std::size_t>(st.st_size));
+    // One spare byte, so the read that finds the end needs no second, doubled buffer.
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t done = 0;
     while (true) {
         if (done == bytes.size()) bytes.resize(bytes.size() + 4096);   // the file grew
@@ -599,21 +929,43 @@ SaveFileStatus ReadWholeFile(const fs::path& path, std::string& bytes, Stamp& st
     return SaveFileStatus::ok;
 }
 
-bool WriteAll(int fd, std::string_view bytes)
+// Reads and checks a whole file into `out`.
+SaveFileStatus LoadFile(const fs::path& path, SaveFileData& out, Stamp& stamp, std::string& why)
 {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+    out.Clear();
+    std::string bytes;
+    SaveFileStatus status = ReadWholeFile(path, bytes, stamp, why);
+    if (status != SaveFileStatus::ok) return status;
+    try {
+        if (Parse(bytes, out, why)) return SaveFileStatus::ok;
+    } catch (const std::exception& e) {   // out of memory on a huge file; nothing else throws
+        why = e.what();
     }
-    return true;
+    out.Clear();
+    return SaveFileStatus::unreadable;
+}
+
+// Temp files are ".<file>.XXXXXX" (mkstemp fills the X's from [A-Za-z0-9]).
+constexpr std::size_t kTempSuffixBytes = 7;   // ".XXXXXX"
+std::string TempPattern(const fs::path& folder, std::string_view file)
+{
+    return (folder / ("." + std::string(file) + ".XXXXXX")).string();
+}
+
+bool IsOurTempName(std::string_view name)
+{
+    if (name.size() < 2 + kTempSuffixBytes || name.front() != '.') return false;
+    std::string_view suffix = name.substr(name.size() - kTempSuffixBytes);
+    if (suffix.front() != '.') return false;
+    for (char c : suffix.substr(1))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return SaveFileStore::IsValidFileName(name.substr(1, name.size() - 1 - kTempSuffixBytes));
 }
 
 // Temp file beside the target, fsync, rename over it, fsync the folder so the rename itself
 // survives a power cut. The temp name starts with '.', which no valid save-file name does,
 // so it can never be mistaken for (or clash with) a real file.
-SaveFileStatus ReplaceFile(const fs::path& folder, std::string_view file, std::string_view bytes, std::string& why)
+SaveFileStatus ReplaceFile(const fs::path& folder, std::string_view file, const SaveFileData& data, std::string& why)
 {
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -621,7 +973,7 @@ SaveFileStatus ReplaceFile(const fs::path& folder, std::string_view file, std::s
         why = "cannot create folder " + folder.string();
         return SaveFileStatus::ioError;
     }
-    std::string tempPath = (folder / ("." + std::string(file) + ".XXXXXX")).string();
+    std::string tempPath = TempPattern(folder, file);
     FileDescriptor fd(::mkstemp(tempPath.data()));
     if (fd.Get() < 0) {
         why = "cannot create temp file: " + ErrnoText(errno);
@@ -633,7 +985,12 @@ SaveFileStatus ReplaceFile(const fs::path& folder, std::string_view file, std::s
         why = std::move(what) + ": " + ErrnoText(error);
         return SaveFileStatus::ioError;
     };
-    if (!WriteAll(fd.Get(), bytes)) return fail("write failed");
+    try {
+        if (!WriteSaveFile(fd.Get(), data)) return fail("write failed");
+    } catch (const std::exception& e) {   // out of memory for the write buffer
+        errno = ENOMEM;
+        return fail(std::string("write failed (") + e.what() + ")");
+    }
     if (::fsync(fd.Get()) != 0) return fail("fsync failed");
     if (!fd.Close()) return fail("close failed");
     std::string finalPath = (folder / std::string(file)).string();
@@ -646,6 +1003,45 @@ SaveFileStatus ReplaceFile(const fs::path& folder, std::string_view file, std::s
         LogWarning("save file '" + std::string(file) + "': folder fsync failed: " + ErrnoText(errno));
     }
     return SaveFileStatus::ok;
+}
+
+// A save killed between mkstemp and rename leaves its temp file; a folder written by one
+// game for years would fill up with them. One younger than this may be another running
+// game's write in progress, so it stays.
+constexpr std::int64_t kLeftoverTempSeconds = 60;
+
+void RemoveLeftoverTempFiles(const fs::path& folder)
+{
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return;   // no folder yet: nothing left over
+    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (!IsOurTempName(name)) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (now - static_cast<std::int64_t>(st.st_mtim.tv_sec) < kLeftoverTempSeconds) continue;
+        if (::unlink(it->path().c_str()) == 0) LogInfo("save folder: removed leftover temp file '" + name + "'");
+    }
+}
+
+// Log text as printable ASCII: names and keys from a file may hold control bytes, and a raw
+// escape sequence on the terminal is the file talking to the player's shell.
+std::string Escaped(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            shown += static_cast<char>(c);
+        } else {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\x%02x", c);
+            shown += buffer;
+        }
+    }
+    return shown;
 }
 
 const char* StatusText(SaveFileStatus status)
@@ -662,34 +1058,20 @@ const char* StatusText(SaveFileStatus status)
 
 void LogProblem(std::string_view file, SaveFileStatus status, std::string_view why, std::string_view context = {})
 {
-    std::string line = "save file '" + std::string(file) + "' " + StatusText(status);
-    if (!why.empty()) line += ": " + std::string(why);
-    if (!context.empty()) line += " (" + std::string(context) + ")";
+    std::string line = "save file '" + Escaped(file) + "' " + StatusText(status);
+    if (!why.empty()) line += ": " + Escaped(why);
+    if (!context.empty()) line += " (" + Escaped(context) + ")";
     LogWarning(line);
 }
 
-void LogBadName(std::string_view file)
-{
-    // Show the name escaped: it may hold NULs or control bytes.
-    std::string shown;
-    for (unsigned char c : file) {
-        if (c >= 0x20 && c < 0x7F) {
-            shown += static_cast<char>(c);
-        } else {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\x%02x", c);
-            shown += buffer;
-        }
-    }
-    LogWarning("save file name refused: '" + shown + "'");
-}
+void LogBadName(std::string_view file) { LogWarning("save file name refused: '" + Escaped(file) + "'"); }
 
 }   // namespace
 
 // ---------------------------------------------------------------------------------------
 // SaveFileStore
 
-SaveFileStore::SaveFileStore(fs::path f) : folder(std::move(f)) {}
+SaveFileStore::SaveFileStore(fs::path f) : folder(std::move(f)) { RemoveLeftoverTempFiles(folder); }
 
 fs::path SaveFileStore::DefaultFolder()
 {
@@ -745,22 +1127,9 @@ SaveFileStatus SaveFileStore::Refresh(std::string_view file, std::string& why) c
     }
     cache.valid = false;
     cache.file = std::string(file);
-    cache.data.Clear();
-
-    std::string bytes;
     Stamp stamp{};
-    SaveFileStatus status = ReadWholeFile(path, bytes, stamp, why);
+    SaveFileStatus status = LoadFile(path, cache.data, stamp, why);
     if (status != SaveFileStatus::ok) return status;
-    try {
-        if (!Parse(bytes, cache.data, why)) {
-            cache.data.Clear();
-            return SaveFileStatus::unreadable;
-        }
-    } catch (const std::exception& e) {   // out of memory on a huge file; nothing else throws
-        cache.data.Clear();
-        why = e.what();
-        return SaveFileStatus::unreadable;
-    }
     cache.stamp = stamp;
     cache.valid = true;
     return SaveFileStatus::ok;
@@ -768,28 +1137,23 @@ SaveFileStatus SaveFileStore::Refresh(std::string_view file, std::string& why) c
 
 SaveFileStatus SaveFileStore::Commit(std::string_view file, const SaveFileData& data, std::string& why)
 {
-    SaveFileStatus status;
-    try {
-        status = ReplaceFile(folder, file, Serialize(data), why);
-    } catch (const std::exception& e) {
-        status = SaveFileStatus::ioError;
-        why = e.what();
-    }
+    SaveFileStatus status = ReplaceFile(folder, file, data, why);
+    const bool isCache = &data == &cache.data;
     Stamp stamp{};
     std::string ignored;
-    if (status != SaveFileStatus::ok || StatFile(folder / std::string(file), stamp, ignored) != SaveFileStatus::ok) {
+    if (status != SaveFileStatus::ok || !isCache ||
+        StatFile(folder / std::string(file), stamp, ignored) != SaveFileStatus::ok) {
+        // A whole-file write does not copy its data into the cache (a slot is thousands of
+        // strings); the next single-key call reads the file back instead.
         if (cache.file == file) cache.valid = false;
         return status;
-    }
-    if (&data != &cache.data) {
-        cache.file = std::string(file);
-        cache.data = data;
     }
     cache.stamp = stamp;
     cache.valid = true;
     return status;
 }
 
+// A whole read goes straight into `out`; only a cache that is already current is copied.
 SaveFileStatus SaveFileStore::Read(std::string_view file, SaveFileData& out) const
 {
     out.Clear();
@@ -798,11 +1162,15 @@ SaveFileStatus SaveFileStore::Read(std::string_view file, SaveFileData& out) con
         return SaveFileStatus::badName;
     }
     std::string why;
-    SaveFileStatus status = Refresh(file, why);
-    if (status == SaveFileStatus::ok)
+    fs::path path = folder / std::string(file);
+    Stamp stamp{};
+    SaveFileStatus status;
+    if (cache.valid && cache.file == file && StatFile(path, stamp, why) == SaveFileStatus::ok && stamp == cache.stamp) {
         out = cache.data;
-    else if (status != SaveFileStatus::missing)
-        LogProblem(file, status, why);
+        return SaveFileStatus::ok;
+    }
+    status = LoadFile(path, out, stamp, why);
+    if (status != SaveFileStatus::ok && status != SaveFileStatus::missing) LogProblem(file, status, why);
     return status;
 }
 

@@ -45,6 +45,9 @@ public:
     bool HasKey(std::string_view key) const;
     // Adds the key or replaces its value (and type).
     void Set(std::string_view key, SaveValue value);
+    // Adds the key when it is new; false (nothing changed) when it is already there. Cheapest
+    // when keys come in order, as a file lists them.
+    bool AddNew(std::string key, SaveValue value);
     // Removes the key; true when it was there.
     bool Erase(std::string_view key);
     // The stored value, or nullptr.
@@ -62,7 +65,8 @@ private:
 
 class SaveFileStore {
 public:
-    // Files live directly in `folder`, which is created on the first write.
+    // Files live directly in `folder`, which is created on the first write. Temp files left
+    // there by a save that was killed before it finished are removed.
     explicit SaveFileStore(std::filesystem::path folder);
     // $XDG_DATA_HOME/hexodus (when set and absolute), else ~/.local/share/hexodus, else
     // ./hexodus-data.
@@ -80,10 +84,12 @@ public:
     // Removes the file; true when it is gone afterwards (also when it never existed).
     bool DeleteFile(std::string_view file);
 
-    // Reads a whole file into `out` (cleared first; left empty when not ok).
+    // Reads a whole file into `out` (cleared first; left empty when not ok). Anything but a
+    // regular file at the path (a folder, a named pipe) is unreadable, at once.
     SaveFileStatus Read(std::string_view file, SaveFileData& out) const;
     // Replaces the file with exactly `data`, atomically; an unreadable old file is replaced
-    // too. On ioError the old file is left as it was.
+    // too. On ioError the old file is left as it was. `data` is not copied: the next
+    // single-key call on the file reads it back.
     SaveFileStatus Write(std::string_view file, const SaveFileData& data);
 
     // Single-key conveniences. Reads go through an in-memory copy of the last file used,

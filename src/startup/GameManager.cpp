@@ -22,6 +22,8 @@
 GameManager::GameManager(TweenService& tweens_, RandomSource& random_, const LocalizationManager* localization_)
     : tweens(tweens_), random(random_), localization(localization_)
 {
+    // Panels open from the start; closing is animated once BuildInterface gives a runner.
+    panelAnimator = std::make_unique<PanelAnimator>(tweens, nullptr);
     hexSelection.layer = SortingLayer::overlay;
     hexSelection.visible = false;
     targetMouse.layer = SortingLayer::overlay;
@@ -49,13 +51,6 @@ bool GameManager::IsAnyImportantPanelOpen() const
 std::string GameManager::Localized(std::string_view key) const
 {
     return localization ? localization->GetLocalizedValue(key) : std::string(key);
-}
-
-void GameManager::OpenPanelWithAnimationScale(InterfaceObject& panelToOpen)
-{
-    panelToOpen.transform.scale = {0.0f, 0.0f};
-    panelToOpen.shown = true;
-    tweens.ScaleTo(panelToOpen.transform, {1.0f, 1.0f}, kPanelOpenSeconds);
 }
 
 void GameManager::PressShowGrids()

@@ -145,8 +145,10 @@ public:
 
     // --- Panels and marks ---
     // Scale 0, shown, scale to 1 in 0.2 s (the map's stand-in panels; interface panels
-    // take the UiNode overload below).
+    // take the UiNode overload below). Both go through the one panel animator.
     void OpenPanelWithAnimationScale(InterfaceObject& panelToOpen);
+    // Shrinks to 0 in 0.2 s, then hidden (at once without BuildInterface's runner).
+    void ClosePanelWithAnimationScale(InterfaceObject& panelToClose);
     // Shows the attack signal on the cards of the selected group's members that can hit
     // the hovered group: all that may attack when it is adjacent, else those whose firearm
     // reaches it (`characterGroupSelected` is not read: the map's selection counts).
@@ -355,6 +357,9 @@ public:
     // Rebuilds the whole display for `thisCharacterGroup` (as a rule the selected player
     // group): cards, numbers, buttons, car sections, story buttons.
     void ShowAndRefreshCharacterGroupInfo(CharacterObject& thisCharacterGroup);
+    // Only the action-point number of the information strip, for a hop of a walk (the
+    // whole display, and its low-health lines, follow once when the walk ends).
+    void RefreshActionPointsText(const CharacterObject& group);
     // Hides the view, action and information panels (no group selected).
     void SetHideCharacterGroupInfo();
     // Hides every card.
@@ -769,9 +774,10 @@ public:
     void CloseSettingsPanel();
 
     // --- Panel animation (interface/GameManager_Panels.cpp) ---
-    // Scale 0, shown, grown to 1 in 0.2 s. Without BuildInterface the panel just shows.
+    // Scale 0, shown, grown to 1 in 0.2 s.
     void OpenPanelWithAnimationScale(UiNode& panelToOpen);
-    // Starts animationsToClose on the controller's runner.
+    // Starts animationsToClose on the controller's runner (without BuildInterface the
+    // panel hides at once).
     void ClosePanelWithAnimationScale(UiNode& panelToClose);
     // The closing routine: shrinks to 0 in 0.2 s, waits for the tweens, hides the panel.
     Routine animationsToClose(UiNode* panelToClose);

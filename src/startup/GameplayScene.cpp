@@ -1,7 +1,7 @@
 // GameplayScene
-//   Load    paint and register the cell and site art, wire it, build a new standard map
-//   Start   camera, tags, the interface (console, notification row, group display) on the
-//           canvas, the first group selected
+//   Load    paint and register the cell and site art, wire it, the interface (console,
+//           notification row, group display) on the canvas, then a new standard map
+//   Start   camera, tags, the first group selected
 //   Update  input -> widgets; the game's key shortcuts (Space ends the turn); gestures and
 //           keys -> camera target, bounds, following; grid key; pointer -> the cells'
 //           enter / over / exit (not over a widget or while the view is dragged); then
@@ -26,6 +26,7 @@
 #include "art/FigureArt.h"
 #include "art/PerkArt.h"
 #include "art/StoryArt.h"
+#include "art/NotificationArt.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiInputBridge.h"
 #include "platform/Clock.h"
@@ -54,8 +55,8 @@ constexpr Color kBackground = Color::Rgb8(20, 22, 20);
 
 }  // namespace
 
-GameplayScene::GameplayScene()
-    : random(SeededRandom::SeedFromTime()), textResources(AssetFolder() / "text"), texts(textResources),
+GameplayScene::GameplayScene(SeededRandom random_)
+    : random(random_), textResources(AssetFolder() / "text"), texts(textResources),
       languageChoice(texts, languageStore, std::getenv("LANG") ? std::getenv("LANG") : ""),
       manager(tweens, random, &texts), generator(random, routines, tweens),
       rts(camera, cameraTarget), follow(camera, cameraTarget)
@@ -127,10 +128,10 @@ void GameplayScene::BuildInterface(FrameContext& ctx)
     const Vec2 screen{static_cast<float>(ctx.display.ScreenWidth()), static_cast<float>(ctx.display.ScreenHeight())};
     ui.SetScreenSize(screen);
     ui.SetScaleFactor(std::clamp(screen.y / 720.0f, 0.75f, 2.0f));
-    // Stand-in pictures from the map art until the interface art exists.
     NotificationSprites sprites;
-    sprites.typeOfLootSprites = {art.trees[1], art.zombie, art.deformations[2], art.fog[0], art.vegetation[0], art.trees[0]};
-    sprites.SupplieSprite = {art.proxMine, art.bobbyTrap};
+    NotificationArt::Sprites icons = NotificationArt::RegisterAll(ctx.atlas);
+    sprites.typeOfLootSprites = std::move(icons.loot);
+    sprites.SupplieSprite = std::move(icons.supplies);
     sprites.portrait = [this](int id) { return manager.GetCorrectPortraitSurvivorAccordingToID(id); };
     sprites.neutral = art.outline;
     UiNode& root = ui.AddCanvas("hud").Root();
@@ -204,7 +205,7 @@ WalkableCell* GameplayScene::CellUnderPointer(const FrameContext& ctx)
     if (in.PointerDelta() != Vec2{} || in.GetMouseButtonDown(MouseButton::left) ||
         in.GetMouseButtonDown(MouseButton::right))
         pointerMoved = true;
-    if (!pointerMoved) return generator.CellAt({1, 0});
+    if (!pointerMoved) return nullptr;
     const Vec2 world = camera.ScreenToWorld(in.PointerPosition());
     return generator.CellAt(generator.map.PositionToPoint(world));
 }
@@ -277,7 +278,7 @@ void GameplayScene::Draw(DrawContext& draw)
 
     const float w = static_cast<float>(r.Width());
     const int helpSize = std::max(12, r.Height() / 48);
-    const char* help = "X: next group   C / V: survivor   Q: act   T: throw   Space: next turn   WASD / drag: pan   G: grid   Esc: menu";
+    const std::string help = manager.Localized("hudHelpLine");
     const Vec2 helpPx = r.MeasureText(help, helpSize);
     const float y = r.Height() - helpPx.y - 14.0f;
     r.FillRect({w * 0.5f - helpPx.x * 0.5f - 12, y - 4, helpPx.x + 24, helpPx.y + 8}, {0.08f, 0.08f, 0.07f, 0.6f});

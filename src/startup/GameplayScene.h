@@ -1,7 +1,8 @@
 #pragma once
 // The gameplay scene: the scene controller and the world model of one game. It starts from
-// "settings.txt" and the slot the menu chose: a new map (a time-seeded random source, so
-// every map differs) or the saved world, in the stored language, under the intro fade, and
+// "settings.txt" and the slot the menu chose: a new map (from the random source its creator
+// hands it: the game seeds one from the clock, a test passes a fixed seed) or the saved
+// world, in the stored language, under the intro fade, and
 // shows it: the cells row by row with their decorations and forests, the roads
 // with their sites, cars and radiation areas (a site's name and searched share while the
 // pointer rests on it), the fog lifting around the first group, the hover mark under the
@@ -52,7 +53,9 @@ struct WorldText;
 
 class GameplayScene final : public Scene {
 public:
-    GameplayScene();
+    // The scene keeps its own copy of `random`: the same seed builds the same map. The
+    // clock is the frame loop's, from the frame context.
+    explicit GameplayScene(SeededRandom random);
 
     float Load(FrameContext& ctx) override;
     void Start(FrameContext& ctx) override;
@@ -84,8 +87,7 @@ private:
     void BuildInterface(FrameContext& ctx);
     void UpdateCamera(const FrameContext& ctx);
     void UpdatePointer(const FrameContext& ctx);
-    // The cell the pointer rests on; before the pointer first moves (a screenshot run has
-    // none) the mark rests beside the first group, so the hover state shows.
+    // The cell the pointer rests on; none before the pointer first moves or presses.
     WalkableCell* CellUnderPointer(const FrameContext& ctx);
     // The group figures and their labels, in world space, for this frame.
     void AddFigures(const SpriteAtlas& atlas);

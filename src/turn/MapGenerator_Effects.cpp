@@ -40,7 +40,7 @@ const EffectSlots kEffectSlots[kEffectKindCount] = {
     {&MapGenerator::BloodPuddleAfterDeathPrefab, &MapGenerator::BloodPuddleAfterDeathList},
     {&MapGenerator::ConstructionSmokePrefab, &MapGenerator::ConstructionSmokeList},
     {&MapGenerator::EmergencyEffectPrefab, &MapGenerator::EmergencyEffectList},
-    {&MapGenerator::radiationPrefab, &MapGenerator::radiationEffectList},
+    {&MapGenerator::radiationPrefab, &MapGenerator::RadiatedAreaEffectsList},
     {&MapGenerator::thunderboltPrefab, &MapGenerator::thunderboltEffectsList},
     {&MapGenerator::fatBileOnCharacterEffectPrefab, &MapGenerator::fatBileOnCharacterEffectList},
     {&MapGenerator::fatMutantExplosionDiePrefab, &MapGenerator::fatMutantExplosionDieList},
@@ -135,6 +135,14 @@ EffectObject& MapGenerator::PlayEffect(HexPoint thisPoint, int effectNumber)
 {
     EffectObject& effect = ReturnOrCreateEffect(thisPoint, effectNumber);
     // The stand-in of an unknown kind stays idle: it is in no pool and never drawn.
+    if (effect.effectKind >= 0) effect.SetActive(true);
+    return effect;
+}
+
+EffectObject& MapGenerator::PlayEffect(HexPoint thisPoint, int effectNumber, float raise)
+{
+    EffectObject& effect = ReturnOrCreateEffect(thisPoint, effectNumber);
+    effect.transform.position.y += raise;
     if (effect.effectKind >= 0) effect.SetActive(true);
     return effect;
 }

@@ -21,7 +21,6 @@
 #include "startup/GameManager.h"
 #include "startup/GameSound.h"
 #include "turn/EffectObject.h"
-#include "world/RadiationObject.h"
 #include "world/SuppliesScript.h"
 #include "world/WalkableCell.h"
 
@@ -151,10 +150,9 @@ void MapGenerator::RefreshCells()
 void MapGenerator::SetOutAllRadiationAreas()
 {
     for (auto& zone : RadiatedAreaEffectsList) {
-        if (!zone->isActive) continue;
+        if (!zone->IsActive()) continue;
         if (WalkableCell* cell = CellAt(zone->myPoint)) cell->HasRadiationArea = false;
-        zone->isActive = false;
-        zone->marker.visible = false;
+        zone->SetActive(false);
     }
 }
 

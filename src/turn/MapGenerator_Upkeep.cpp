@@ -188,7 +188,7 @@ void MapGenerator::DoCampWork(CharacterObject& group)
                 camp->SetIsBuildingThisBuilding(k, 0);
                 camp->SetHasThisBuilding(k, true);
                 camp->RefreshEncampmentBuildings();
-                PlayEffect(camp->myPoint, kConstructionSmokeEffect);   // shown 30 units over the camp
+                PlayEffect(camp->myPoint, kConstructionSmokeEffect, EffectRaise::kBuildingSmoke);
                 manager->SetMessageBuildingCompleted(k);
                 manager->SetNotificationConstructionComplete(*camp);
             }

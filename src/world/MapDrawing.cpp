@@ -5,7 +5,6 @@
 #include "platform/DrawList.h"
 #include "platform/WorldText.h"
 #include "world/MapGenerator.h"
-#include "world/RadiationObject.h"
 #include "world/SuppliesScript.h"
 #include "world/WalkableCell.h"
 
@@ -49,8 +48,6 @@ void AddMapSprites(const MapGenerator& generator, DrawList& list)
     for (const auto& car : generator.listOfUsableCars) list.Add(car->carSprite);
     for (const auto& crate : generator.SuppliesList)
         if (crate->isActive) list.Add(crate->crate);
-    for (const auto& marker : generator.RadiatedAreaEffectsList)
-        if (marker->isActive) list.Add(marker->marker);
 }
 
 void AddMapTexts(const MapGenerator& generator, std::vector<const WorldText*>& texts)

@@ -8,7 +8,6 @@
 #include "groups/CharacterObject.h"
 #include "interface/TextOnCharacterScript.h"
 #include "platform/RoutineRunner.h"
-#include "world/RadiationObject.h"
 #include "world/SuppliesScript.h"
 #include "world/WalkableCell.h"
 
@@ -70,12 +69,6 @@ SuppliesScript& MapGenerator::AddSupply()
 {
     SuppliesList.push_back(std::make_unique<SuppliesScript>(*this));
     return *SuppliesList.back();
-}
-
-RadiationObject& MapGenerator::AddRadiationEffect()
-{
-    RadiatedAreaEffectsList.push_back(std::make_unique<RadiationObject>());
-    return *RadiatedAreaEffectsList.back();
 }
 
 CharacterObject& MapGenerator::CreateCharacterGroupOrReUseAndReturn()

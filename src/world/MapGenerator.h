@@ -42,7 +42,6 @@ class CarObject;
 class CharacterObject;
 class GameManager;
 class Location;
-struct RadiationObject;
 class RandomSource;
 class RoutineRunner;
 class SaveFileData;
@@ -123,7 +122,8 @@ public:
     std::vector<std::unique_ptr<Location>> listOfLocations;
     std::vector<std::unique_ptr<CarObject>> listOfUsableCars;
     std::vector<std::unique_ptr<SuppliesScript>> SuppliesList;
-    std::vector<std::unique_ptr<RadiationObject>> RadiatedAreaEffectsList;
+    // Kind 13's pool: the radiation-area effects, each tagged with its cell.
+    std::vector<std::unique_ptr<EffectObject>> RadiatedAreaEffectsList;
 
     CharacterObject* selectedCharacterGroup = nullptr;
     WalkableCell* currentSelectedCell = nullptr;     // the cell last entered by the pointer
@@ -151,12 +151,11 @@ public:
     // Local position of the cell at the point (the map's formula; valid off the grid too).
     Vec2 PositionOf(HexPoint point) const { return map.PointToPosition(point); }
 
-    // Appends a location / car / crate / radiation marker wired to this generator and
-    // returns it. The caller places it.
+    // Appends a location / car / crate wired to this generator and returns it. The caller
+    // places it.
     Location& AddLocation();
     CarObject& AddCar();
     SuppliesScript& AddSupply();
-    RadiationObject& AddRadiationEffect();
 
     // Takes the first pooled group object (reset) or makes a new one off the map; the
     // object comes back active and reset, and the pool only grows.
@@ -354,7 +353,8 @@ public:
     void GenerateRadiationAreas();
     // The spread of one area (isFirstIteration has no effect).
     void ExpandRadiationArea(HexPoint expandFromThisPoint, int numberOfRamifications, bool isFirstIteration);
-    // Makes the cell a radiation zone with a marker from the pool (a zone can get a second).
+    // Makes the cell a radiation zone with an effect of kind 13 from its pool, at the
+    // kind's height (a zone can get a second).
     void SetRadiationZonePoint(HexPoint radPoint);
 
     // === Camp drawing art (camp/Location_Camp.cpp) =======================================
@@ -487,9 +487,8 @@ public:
     EffectList BloodPuddleAfterDeathList;
     EffectList ConstructionSmokeList;
     EffectList EmergencyEffectList;
-    // The radiation and crate registries keep their own lists (RadiatedAreaEffectsList,
-    // SuppliesList): these two pools hold the effects drawn over those cells.
-    EffectList radiationEffectList;
+    // Kind 13's pool is RadiatedAreaEffectsList, above. The crate registry (SuppliesList)
+    // keeps its own list; this pool holds the effects drawn over those cells.
     EffectList thunderboltEffectsList;
     EffectList fatBileOnCharacterEffectList;
     EffectList fatMutantExplosionDieList;
@@ -509,6 +508,9 @@ public:
     EffectObject& ReturnOrCreateEffect(HexPoint thisPoint, int effectNumber);
     // The same, activated.
     EffectObject& PlayEffect(HexPoint thisPoint, int effectNumber);
+    // The same, raised `raise` world units over the kind's height first (the raises of
+    // the playing code are EffectRaise, turn/EffectKinds.h).
+    EffectObject& PlayEffect(HexPoint thisPoint, int effectNumber, float raise);
     // True when the kind's pool holds an idle object; false for an unknown number.
     bool HasAnEffectInactive(int effectNumber) const;
     // The kind's lowest-index idle object moved onto the cell; null when none or unknown.

@@ -7,13 +7,15 @@
 
 #include "world/MapGenerator.h"
 
+#include "world/MapSizes.h"
+
 #include "camp/CarObject.h"
 #include "camp/Location.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "startup/GameManager.h"
 #include "world/BranchingSpread.h"
-#include "world/RadiationObject.h"
+#include "turn/EffectObject.h"
 #include "world/WalkableCell.h"
 
 #include <algorithm>
@@ -27,14 +29,7 @@ constexpr int kArmouredPersonnelCarrier = 7;
 constexpr int kTank = 8;
 constexpr int kCarOrderOverRow = 5;
 
-// Radiation areas per map by the radiationAreas option (rows) and map size (columns);
-// any other option value gives 20 on every size.
-constexpr int kRadiationAreas[3][3] = {
-//    small  standard  large
-    {  20,     23,      27 },   // 0 low
-    {  35,     38,      42 },   // 1 standard
-    {  55,     58,      62 },   // 2 high
-};
+// Radiation areas for a radiationAreas option outside 0-2 (the map sizes give the rest).
 constexpr int kRadiationAreasOtherOption = 20;
 constexpr int kRadiationRamifications = 2;
 // The spread visits a neighbour with 1 in 4 and makes it a zone with 1 in 3.
@@ -48,8 +43,7 @@ constexpr int kRadiationMarkerOverRow = 11;
 int RadiationAreaCount(int option, int mapSize)
 {
     if (option < 0 || option > 2) return kRadiationAreasOtherOption;
-    const int size = (mapSize >= 0 && mapSize <= 2) ? mapSize : 1;
-    return kRadiationAreas[option][size];
+    return MapSizeFor(mapSize).radiationAreas[option];
 }
 
 }  // namespace
@@ -129,21 +123,13 @@ void MapGenerator::SetRadiationZonePoint(HexPoint radPoint)
         LogError("MapGenerator::SetRadiationZonePoint: " + ToString(radPoint) + " is off the map");
         return;
     }
-    RadiationObject* marker = nullptr;
-    for (auto& pooled : RadiatedAreaEffectsList)
-        if (!pooled->isActive) {
-            marker = pooled.get();
-            break;
-        }
-    if (!marker) marker = &AddRadiationEffect();
-    marker->isActive = true;
-    marker->myPoint = radPoint;
-    marker->numberInGrid = cell->numberInGrid;
-    marker->marker.sprite = radiationAreaSprite;
-    marker->marker.layer = SortingLayer::objects;
-    marker->marker.order = cell->myLayerOrder + kRadiationMarkerOverRow;
-    marker->marker.transform.position = cell->position;
-    marker->marker.visible = true;
+    // The pool places it at the kind's height over the cell.
+    EffectObject& marker = ReturnOrCreateEffect(radPoint, static_cast<int>(EffectKind::radiation));
+    marker.myPoint = radPoint;
+    marker.numberInGrid = cell->numberInGrid;
+    marker.picture.layer = SortingLayer::objects;
+    marker.picture.order = cell->myLayerOrder + kRadiationMarkerOverRow;
+    marker.SetActive(true);
     cell->HasRadiationArea = true;
 }
 
@@ -153,7 +139,7 @@ void MapGenerator::GenerateRadiationAreas()
         LogError("MapGenerator::GenerateRadiationAreas: no site ring to seed radiation on");
         return;
     }
-    const int count = RadiationAreaCount(manager ? manager->radiationAreas : 1, manager ? manager->mapSize : 1);
+    const int count = RadiationAreaCount(manager ? manager->radiationAreas : 1, manager ? manager->mapSize : kStandardMapSize);
     for (int i = 0; i < count; ++i) {
         const int entry = RandomIndex(random, possiblePointsToSpawnCity.size());
         const WalkableCell* cell = CellNumber(possiblePointsToSpawnCity[static_cast<std::size_t>(entry)]);

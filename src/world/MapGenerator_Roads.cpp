@@ -14,6 +14,8 @@
 
 #include "world/MapGenerator.h"
 
+#include "world/MapSizes.h"
+
 #include "camp/Location.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -24,27 +26,6 @@
 #include <iterator>
 
 namespace {
-
-// What the map size sets for roads and sites: the site ring lies at hex distance r+1 to
-// w-r from the centre; a main road of 11 or more cells makes this many gas-station tries.
-struct RoadSizeRow {
-    int mapSize;
-    int siteRingInnerRadius;
-    int gasStationTries;
-};
-constexpr RoadSizeRow kRoadSizes[] = {
-//   size  ring radius r  station tries
-    { 0,        5,             1 },   // small
-    { 1,        7,             2 },   // standard
-    { 2,        8,             3 },   // large
-};
-static_assert(std::size(kRoadSizes) == 3);
-
-const RoadSizeRow& RoadSizeFor(int mapSize)
-{
-    // A value outside 0-2 (a damaged slot file) plays the standard map.
-    return (mapSize >= 0 && mapSize < static_cast<int>(std::size(kRoadSizes))) ? kRoadSizes[mapSize] : kRoadSizes[1];
-}
 
 // A main road shorter than this gets no gas station.
 constexpr int kMinPathForGasStation = 11;
@@ -81,7 +62,7 @@ void MapGenerator::GenerateMainRoads()
     auto rightToLeft = [&] { road(allEndPointsLocationNumbersPart5, allEndPointsLocationNumbersPart4); };
     auto leftToRight = [&] { road(allEndPointsLocationNumbersPart6, allEndPointsLocationNumbersPart3); };
 
-    const int mapSize = manager ? manager->mapSize : 1;
+    const int mapSize = MapSizeFor(manager ? manager->mapSize : kStandardMapSize).mapSize;
     if (mapSize == 0) {
         switch (random.Range(0, kMainRoadChoices)) {
         case 0: bottomToTop(); break;
@@ -141,7 +122,7 @@ void MapGenerator::BuildRoadFromToAndInsertGasStation(int fromPointValue, int to
 
     const int n = static_cast<int>(path.size());
     if (n < kMinPathForGasStation) return;
-    const int tries = RoadSizeFor(manager ? manager->mapSize : 1).gasStationTries;
+    const int tries = MapSizeFor(manager ? manager->mapSize : kStandardMapSize).gasStationTries;
     const int seventh = n / kGasStationPathSevenths;
     for (int t = 0; t < tries; ++t) {
         // The upper bound is six floored sevenths, not six sevenths of n.
@@ -370,7 +351,7 @@ bool MapGenerator::thisPointHaveNeighboursRoadsOtherThanThePreviousPath(HexPoint
 
 int MapGenerator::SiteRingInnerRadius() const
 {
-    return RoadSizeFor(manager ? manager->mapSize : 1).siteRingInnerRadius;
+    return MapSizeFor(manager ? manager->mapSize : kStandardMapSize).siteRingInnerRadius;
 }
 
 void MapGenerator::RebuildSiteRing()

@@ -11,13 +11,16 @@ struct MapSizeRow {
     int carsToGenerate;
     int forestSeedDraws;     // random points drawn for forest seeds (repeats are dropped)
     int cityCalls;           // GenerateCities calls
+    int siteRingInnerRadius; // r: the site ring lies at hex distance r+1 to w-r from the centre
+    int gasStationTries;     // tries on a main road of 11 or more cells
+    int radiationAreas[3];   // areas per map by the radiationAreas option: low, standard, high
 };
 
 constexpr MapSizeRow kMapSizes[] = {
-//   size  width  cells  site distance  cars  forest draws  cities
-    { 0,    25,   1801,       3,         16,      151,         1 },   // small
-    { 1,    30,   2611,       5,         25,      251,         2 },   // standard
-    { 2,    36,   3781,       6,         40,      351,         3 },   // large
+//   size  width  cells  site distance  cars  forest draws  cities  ring r  station tries  radiation areas
+    { 0,    25,   1801,       3,         16,      151,         1,      5,        1,        { 20, 35, 55 } },   // small
+    { 1,    30,   2611,       5,         25,      251,         2,      7,        2,        { 23, 38, 58 } },   // standard
+    { 2,    36,   3781,       6,         40,      351,         3,      8,        3,        { 27, 42, 62 } },   // large
 };
 static_assert(std::size(kMapSizes) == 3);
 

@@ -19,16 +19,7 @@
 
 constexpr int Building(BuildingKind k) { return static_cast<int>(k); }
 
-struct CampTexts {
-    FolderTextResources resources{AssetFolder() / "text"};
-    LocalizationManager texts{resources};
-    CampTexts()
-    {
-        for (const char* name : {"localizedUI_en", "localizedItemName_en", "localizedPerks_en"}) texts.LoadLocalizedText(name);
-    }
-};
-
-struct CampWorld : CampTexts, WorldFixture {
+struct CampWorld : WorldFixture {
     static constexpr SpriteId kTents = 500, kHouses = 501, kWallIntact = 510, kWallBroken = 511;
     static constexpr SpriteId kWallHalfIntact = 520, kWallHalfBroken = 521, kPartBase = 600, kChildBase = 700;
     static constexpr HexPoint kCampPoint{0, 0};
@@ -40,7 +31,7 @@ struct CampWorld : CampTexts, WorldFixture {
 
     CampWorld()
     {
-        manager.localization = &texts;
+        UseEnglishTexts();
         manager.playInterfaceSound = [this](InterfaceSound s) { sounds.push_back(s); };
         manager.playGameSound = [this](GameSound s, int) { gameSounds.push_back(s); };
         generator.campHousesSprites = {kTents, kHouses};

@@ -42,19 +42,20 @@ TEST(LocationKinds, EachSetterSetsKindPictureAndLocalizedName)
         SpriteId icon;
     };
     const Case cases[] = {
-        {&Location::SetGasStation, 2, 20, "gas", 201},
-        {&Location::SetTown, 3, 30, "town", 202},
-        {&Location::SetResearchCenter, 4, 40, "researchStation", 203},
-        {&Location::SetMilitaryBase, 5, 50, "militaryBase", 204},
-        {&Location::SetNuclearPowerPlant, 6, 60, "nuclearPlant", 205},
-        {&Location::SetPrison, 7, 70, "prison", 206},
-        {&Location::SetAirport, 8, 80, "airport", 207},
-        {&Location::SetIndustrialComplex, 9, 90, "industrial", 208},
-        {&Location::SetLaunchSite, 13, 130, "launchSite", 212},
+        {&Location::SetGasStation, 2, 20, "Gas station", 201},
+        {&Location::SetTown, 3, 30, "Town", 202},
+        {&Location::SetResearchCenter, 4, 40, "Research station", 203},
+        {&Location::SetMilitaryBase, 5, 50, "Military base", 204},
+        {&Location::SetNuclearPowerPlant, 6, 60, "Nuclear power plant", 205},
+        {&Location::SetPrison, 7, 70, "Prison", 206},
+        {&Location::SetAirport, 8, 80, "Airport", 207},
+        {&Location::SetIndustrialComplex, 9, 90, "Industrial complex", 208},
+        {&Location::SetLaunchSite, 13, 130, "Launch site", 212},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SiteWorld w;
+        w.UseEnglishTexts();
         Location& l = w.New();
         l.campObject.shown = true;
         (l.*c.set)();
@@ -62,7 +63,7 @@ TEST(LocationKinds, EachSetterSetsKindPictureAndLocalizedName)
         EXPECT_TRUE(l.tileObject.visible);
         EXPECT_FALSE(l.campObject.shown);
         EXPECT_EQ(l.tileObject.sprite, c.tile);
-        EXPECT_EQ(l.GetName(), c.name);   // no localization: the key
+        EXPECT_EQ(l.GetName(), c.name);
         l.SetLocationUIinformation();
         EXPECT_TRUE(l.IsLocationUIinformationShown());
         EXPECT_EQ(l.InfoIcon.sprite, c.icon);
@@ -103,9 +104,10 @@ TEST(LocationKinds, TheLaunchSiteShowsItsRocketAboveTheTileAndHandsItToTheMap)
 TEST(LocationKinds, TheCampKeepsAGivenNameAndShowsItOnItsBar)
 {
     SiteWorld w;
+    w.UseEnglishTexts();
     Location& fresh = w.New({0, 1});
     fresh.SetPlayerEncampment();
-    EXPECT_EQ(fresh.GetCampName(), "campSurvivor");
+    EXPECT_EQ(fresh.GetCampName(), "Survivor camp");
     EXPECT_FALSE(fresh.tileObject.visible);
     EXPECT_TRUE(fresh.campObject.shown);
 
@@ -126,6 +128,7 @@ TEST(LocationKinds, TheCampKeepsAGivenNameAndShowsItOnItsBar)
 TEST(LocationKinds, NamesFollowTheKindAndCampsTheirCampName)
 {
     SiteWorld w;
+    w.UseEnglishTexts();
     Location& l = w.New();
     l.locationName = "before";
     l.typeOfTile = 0;
@@ -140,7 +143,7 @@ TEST(LocationKinds, NamesFollowTheKindAndCampsTheirCampName)
     EXPECT_EQ(l.locationName, "Others");
     l.typeOfTile = 12;
     l.SetLocationName();
-    EXPECT_EQ(l.locationName, "farm");
+    EXPECT_EQ(l.locationName, "Farm");
 }
 
 TEST(LocationKinds, AReloadRunsTheSetterOfTheStoredKind)

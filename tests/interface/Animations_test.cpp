@@ -33,7 +33,7 @@ TEST_F(AnimationFixture, PanelGrowsOpenAndIsHiddenOnlyOnceItsTweensAreDone)
 {
     UiNode panel("panel");
     panel.SetActive(false);
-    PanelAnimator animator(tweens, runner);
+    PanelAnimator animator(tweens, &runner);
     animator.OpenPanelWithAnimationScale(panel);
     EXPECT_TRUE(panel.IsActiveSelf());
     EXPECT_EQ(panel.LocalScale(), (Vec2{0, 0}));
@@ -61,7 +61,7 @@ TEST_F(AnimationFixture, PanelGrowsOpenAndIsHiddenOnlyOnceItsTweensAreDone)
 TEST_F(AnimationFixture, ReopeningWhileClosingKeepsThePanelOpen)
 {
     UiNode panel("panel");
-    PanelAnimator animator(tweens, runner);
+    PanelAnimator animator(tweens, &runner);
     animator.OpenPanelWithAnimationScale(panel);
     Frames(13);
     animator.ClosePanelWithAnimationScale(panel);
@@ -79,7 +79,7 @@ TEST_F(AnimationFixture, HidingAFloatingItemStopsOnlyItsOwnTweens)
     UiNode& icon = root.AddChild("icon");
     icon.SetActive(false);
     icon.Add<FloatingItem>(tweens).floatYValue = 10;
-    PanelAnimator animator(tweens, runner);
+    PanelAnimator animator(tweens, &runner);
     icon.SetActive(true);
     EXPECT_EQ(icon.AnchoredPosition(), (Vec2{0, 40}));
     Frames(60);   // 1 s of the 2 s way up

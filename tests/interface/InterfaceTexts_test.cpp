@@ -1,6 +1,8 @@
+#include "camp/Location.h"
 #include "interface/ConsoleMessages.h"
 #include "interface/NotificationKinds.h"
 #include "platform/TextResources.h"
+#include "records/Language.h"
 #include "records/LocalizationManager.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,24 @@ TEST(InterfaceTexts, EveryConsoleAndNotificationKeyHasATextInEveryLanguage)
         LocalizationManager texts(resources);
         texts.LoadLocalizedText(std::string("localizedUI_") + code);
         texts.LoadLocalizedText(std::string("localizedPerks_") + code);
+        for (const std::string& key : keys) {
+            EXPECT_TRUE(texts.HasKey(key)) << key;
+            EXPECT_FALSE(texts.GetLocalizedValue(key).empty()) << key;
+        }
+    }
+}
+
+TEST(InterfaceTexts, SiteNamesTheNewCampTheLossAndTheHelpLineHaveATextInEveryLanguage)
+{
+    std::set<std::string> keys = {"campSurvivor", "loseText", "hudHelpLine"};
+    for (int kind = 1; kind <= 13; ++kind)
+        if (const char* key = Location::NameKeyOf(kind); key && *key) keys.emplace(key);
+    EXPECT_EQ(keys.size(), 14u) << "eleven site kinds have a name key";
+    FolderTextResources resources(AssetFolder() / "text");
+    for (int language = 0; language < kLanguageCount; ++language) {
+        SCOPED_TRACE(std::string(LanguageCode(language)));
+        LocalizationManager texts(resources);
+        for (const std::string& name : LocalizationResourceNames(language)) texts.LoadLocalizedText(name);
         for (const std::string& key : keys) {
             EXPECT_TRUE(texts.HasKey(key)) << key;
             EXPECT_FALSE(texts.GetLocalizedValue(key).empty()) << key;

@@ -17,6 +17,13 @@
 #include <limits>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <chrono>
+#include <new>
 
 namespace fs = std::filesystem;
 
@@ -603,4 +610,112 @@ TEST(SaveFileStoreFolder, DefaultFolderHonoursXdgDataHomeThenHome)
         ScopedEnv noHome("HOME", nullptr);
         EXPECT_EQ(SaveFileStore::DefaultFolder(), fs::path("hexodus-data"));
     }
+}
+
+// --- Faults from outside: leftovers, odd files, hostile but well-sealed files ---
+
+TEST_F(KeyedSaveFile, OpeningTheFolderRemovesOldLeftoverTempFilesOnly)
+{
+    fs::create_directories(folder);
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {".saveslot1.txt.Ab12Cd", ".settings.txt.XyZ123", ".saveslot2.txt.a1b2c3", ".hidden",
+                             "notes.txt.Ab12Cd", ".saveslot1.txt.Ab12C", ".bad name.Ab12Cd"}) {
+        WriteBytes(folder / name, "partial save");
+        fs::last_write_time(folder / name, anHourAgo);
+    }
+    WriteBytes(folder / ".saveslot3.txt.Qq11Zz", "another game is writing this one right now");
+    WriteBytes(folder / "saveslot1.txt", "kept");
+    fs::last_write_time(folder / "saveslot1.txt", anHourAgo);
+
+    ScopedLogCapture log;
+    SaveFileStore store(folder);
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{".bad name.Ab12Cd", ".hidden", ".saveslot1.txt.Ab12C",
+                                                         ".saveslot3.txt.Qq11Zz", "notes.txt.Ab12Cd", "saveslot1.txt"}));
+}
+
+TEST_F(KeyedSaveFile, ANamedPipeAtASavePathIsRefusedAtOnce)
+{
+    fs::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "saveslot1.txt").c_str(), 0600), 0);
+    ::alarm(10);   // a blocking open would hang here forever; fail loudly instead
+    SaveFileStore store(folder);
+    ScopedLogCapture log;
+    SaveFileData out;
+    EXPECT_EQ(store.Read("saveslot1.txt", out), SaveFileStatus::unreadable);
+    EXPECT_FALSE(store.KeyExists("turnCounter", "saveslot1.txt"));
+    EXPECT_FALSE(store.Save("turnCounter", 1, "saveslot1.txt"));
+    EXPECT_FALSE(store.FileExists("saveslot1.txt"));
+    ::alarm(0);
+    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_TRUE(log.Contains("not a regular file"));
+}
+
+// Counts the bytes held through operator new while a test asks for it, and the peak. An
+// AddressSanitizer build keeps its own operator new, and the count is not taken there.
+namespace {
+std::atomic<bool> countAllocations{false};
+std::atomic<std::size_t> liveBytes{0}, peakBytes{0};
+}   // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
+
+void* operator new(std::size_t bytes)
+{
+    void* p = std::malloc(bytes ? bytes : 1);
+    if (!p) throw std::bad_alloc();
+    if (countAllocations.load(std::memory_order_relaxed)) {
+        std::size_t now = liveBytes += malloc_usable_size(p);
+        std::size_t peak = peakBytes.load();
+        while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {}
+    }
+    return p;
+}
+void operator delete(void* p) noexcept
+{
+    if (p && countAllocations.load(std::memory_order_relaxed)) liveBytes -= std::min(liveBytes.load(), malloc_usable_size(p));
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+#endif
+
+TEST_F(KeyedSaveFile, ADeeplyNestedSealedFileIsRefusedWithinASmallMemoryBound)
+{
+    // Two million arrays inside one value, with a valid checksum: a general JSON reader
+    // builds a node for each, tens of times the file in memory.
+    const std::size_t depth = 2'000'000;
+    std::string body = "[\n[\"tile0\",\"int[]\",";
+    body.append(depth, '[');
+    body.append(depth, ']');
+    body += "]\n]\n";
+    fs::create_directories(folder);
+    const std::string file = HandMadeFile(body);
+    WriteBytes(folder / "saveslot1.txt", file);
+
+    SaveFileStore store(folder);
+    SaveFileData out;
+    ScopedLogCapture log;
+    liveBytes = 0;
+    peakBytes = 0;
+    countAllocations = true;
+    SaveFileStatus status = store.Read("saveslot1.txt", out);
+    countAllocations = false;
+    EXPECT_EQ(status, SaveFileStatus::unreadable);
+    if (!kCountsAllocations) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    EXPECT_LT(peakBytes.load(), 2 * file.size()) << "peak " << peakBytes.load() << " bytes for a file of " << file.size();
+}
+
+TEST_F(KeyedSaveFile, ARefusedKeyIsLoggedEscaped)
+{
+    fs::create_directories(folder);
+    WriteBytes(folder / "settings.txt", HandMadeFile("[\n[\"\\u001b]0;owned\\u0007\\u001b[2J\",\"int\",\"x\"]\n]\n"));
+    ScopedLogCapture log;
+    SaveFileData out;
+    EXPECT_EQ(SaveFileStore(folder).Read("settings.txt", out), SaveFileStatus::unreadable);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].find('\x1b'), std::string::npos) << log.lines[0];
+    EXPECT_EQ(log.lines[0].find('\x07'), std::string::npos) << log.lines[0];
+    EXPECT_TRUE(log.Contains("\\x1b]0;owned\\x07\\x1b[2J")) << log.lines[0];
 }

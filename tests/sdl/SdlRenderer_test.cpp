@@ -230,3 +230,16 @@ TEST(SdlApp, ScreenshotRunWritesAPictureWithContent)
     EXPECT_EQ(SdlApp::Run(o, RegisterGameScenes), 2);
     std::filesystem::remove(path);
 }
+
+TEST(SdlApp, AGameToPlayIsRefusedOnADriverThatShowsNoWindow)
+{
+    // The tests run on the dummy driver: a run without a screenshot would be unseen.
+    AppOptions o;
+    o.width = 320;
+    o.height = 180;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(SdlApp::Run(o, RegisterGameScenes), 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot be played here"), std::string::npos) << said;
+    EXPECT_NE(said.find("--screenshot"), std::string::npos) << said;
+}

@@ -9,7 +9,12 @@
 #include "platform/SpriteAtlas.h"
 #include "platform/RecordingRenderer.h"
 #include "startup/GameplayScene.h"
+#include "camp/Location.h"
 #include "world/WalkableCell.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -83,9 +88,9 @@ TEST_F(GameplaySceneTest, HoverMarkFollowsThePointerFromCellToCell)
     Frames(1);
     MapGenerator& g = Scene().Generator();
     const Camera& camera = Scene().MainCamera();
-    // Before the pointer moves the mark rests beside the group.
-    EXPECT_EQ(g.currentSelectedCell, g.CellAt({1, 0}));
-    EXPECT_TRUE(Scene().Manager().hexSelection.visible);
+    // Until the pointer is over a cell there is no hover mark anywhere.
+    EXPECT_EQ(g.currentSelectedCell, nullptr);
+    EXPECT_FALSE(Scene().Manager().hexSelection.visible);
 
     for (HexPoint p : {HexPoint{0, 1}, HexPoint{-2, 1}}) {
         SCOPED_TRACE(ToString(p));
@@ -115,4 +120,92 @@ TEST_F(GameplaySceneTest, EscapePausesAndThePauseQuitButtonLeaves)
     input.OnMouseButton(MouseButton::left, false, quit);
     Frames(1);
     EXPECT_TRUE(display.QuitRequested());
+}
+
+namespace {
+
+// A scene built from a fixed seed, as a whole-game run builds it.
+class SeededGameplay {
+public:
+    explicit SeededGameplay(std::uint64_t seed) : loop(scenes, atlas, display)
+    {
+        scenes.Register("seeded", [seed] { return std::make_unique<GameplayScene>(SeededRandom(seed)); });
+        renderer.width = 1280;
+        renderer.height = 720;
+    }
+    bool Start()
+    {
+        if (!loop.StartWith("seeded", input)) return false;
+        loop.RunFrame(kMicrosPerSecond / 60, input, renderer);
+        return true;
+    }
+    GameplayScene& Scene() { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
+    // The sites in sight of the first group once the map is built.
+    std::vector<const Location*> SitesInSight()
+    {
+        std::vector<const Location*> seen;
+        MapGenerator& g = Scene().Generator();
+        for (const auto& location : g.listOfLocations)
+            if (g.CellAt(location->myPoint) && g.CellAt(location->myPoint)->IsInSight())
+                seen.push_back(location.get());
+        return seen;
+    }
+
+    SceneManager scenes;
+    SpriteAtlas atlas;
+    HeadlessDisplay display;
+    FrameLoop loop;
+    RecordingRenderer renderer;
+    InputState input;
+};
+
+// Cells, sites and groups of a built map, as text.
+std::string MapFingerprint(MapGenerator& g)
+{
+    std::string out;
+    for (int i = 0; i < g.CellCount(); ++i) {
+        const WalkableCell* cell = g.CellNumber(i);
+        out += std::to_string(cell->IsForest()) + std::to_string(cell->HasLocation) + std::to_string(cell->IsRoad);
+    }
+    for (const auto& location : g.listOfLocations)
+        out += ";" + std::to_string(location->typeOfTile) + "@" + ToString(location->myPoint);
+    for (const auto& group : g.listOfCharacterGroups)
+        if (group->isCharacterGroupActive) out += ";g" + ToString(group->myPoint);
+    return out;
+}
+
+}  // namespace
+
+TEST(GameplaySceneSeed, TheSameRandomSourceBuildsTheSameMapAndAnotherADifferentOne)
+{
+    std::string first, again, other;
+    {
+        SeededGameplay game(11);
+        ASSERT_TRUE(game.Start());
+        first = MapFingerprint(game.Scene().Generator());
+    }
+    {
+        SeededGameplay game(11);
+        ASSERT_TRUE(game.Start());
+        again = MapFingerprint(game.Scene().Generator());
+    }
+    {
+        SeededGameplay game(12);
+        ASSERT_TRUE(game.Start());
+        other = MapFingerprint(game.Scene().Generator());
+    }
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first, other);
+}
+
+TEST(GameplaySceneSeed, ASiteInSightWhenTheMapIsBuiltIsAnnounced)
+{
+    SeededGameplay game(69);   // a standard map whose first group starts with a site in view
+    ASSERT_TRUE(game.Start());
+    const std::vector<const Location*> seen = game.SitesInSight();
+    ASSERT_EQ(seen.size(), 1u);
+    const auto notifications = game.Scene().Manager().ActiveNotifications();
+    ASSERT_EQ(notifications.size(), 1u);
+    EXPECT_EQ(notifications[0].type, 2) << "new location found";
+    EXPECT_TRUE(notifications[0].shown);
 }

@@ -2,7 +2,6 @@
 
 #include "MutantFixture.h"
 
-#include "world/RadiationObject.h"
 
 namespace {
 
@@ -134,7 +133,7 @@ TEST(RadiationZones, AllClearAtOnce)
     world.generator.SetOutAllRadiationAreas();
     EXPECT_FALSE(world.Cell({1, 1}).HasRadiationArea);
     EXPECT_FALSE(world.Cell({-2, 0}).HasRadiationArea);
-    for (const auto& zone : world.generator.RadiatedAreaEffectsList) EXPECT_FALSE(zone->isActive);
+    for (const auto& zone : world.generator.RadiatedAreaEffectsList) EXPECT_FALSE(zone->IsActive());
 }
 
 TEST(SupplyCrates, LandOnAFreeCellNearACarAndNowhereWithoutOne)

@@ -4,6 +4,8 @@
 
 #include "turn/TurnFixture.h"
 
+#include "turn/EffectObject.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -182,6 +184,11 @@ TEST_F(Upkeep, ConstructionAdvancesByTheGroupsProductionAndCompletes)
     EXPECT_TRUE(camp.GetHasThisBuilding(kWoodHouse));
     EXPECT_EQ(Notifications(kConstructionCompleteNotification), 1);
     EXPECT_NE(manager.ConsoleText().find("hasbuilt"), std::string::npos);
+    // The smoke rises over the camp: the kind's own height plus the building raise.
+    ASSERT_EQ(generator.ConstructionSmokeList.size(), 1u);
+    const EffectObject& smoke = *generator.ConstructionSmokeList.front();
+    EXPECT_TRUE(smoke.IsActive());
+    EXPECT_EQ(smoke.transform.position, (Cell({0, 0}).position + Vec2{0.0f, 30.0f}));
 }
 
 TEST_F(Upkeep, EachBuildingUnderConstructionGivesItsOwnExperience)

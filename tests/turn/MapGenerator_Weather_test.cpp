@@ -2,7 +2,6 @@
 
 #include "MutantFixture.h"
 
-#include "world/RadiationObject.h"
 
 namespace {
 

@@ -39,7 +39,12 @@ TEST(MapSizes, TableGivesWidthSiteDistanceAndCarsAndFallsBackToStandard)
     EXPECT_EQ(MapSizeFor(2).carsToGenerate, 40);
     for (int bad : {-1, 3, 99}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(MapSizeFor(bad).mapWidth, 30);
+        // Every number of a damaged size is the standard map's, from the one fallback.
+        const MapSizeRow& row = MapSizeFor(bad);
+        EXPECT_EQ(row.mapWidth, 30);
+        EXPECT_EQ(row.siteRingInnerRadius, 7);
+        EXPECT_EQ(row.gasStationTries, 2);
+        EXPECT_EQ(row.radiationAreas[1], 38);
     }
 }
 

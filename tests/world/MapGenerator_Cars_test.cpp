@@ -4,7 +4,7 @@
 #include "WorldFixture.h"
 
 #include "interface/InterfaceSound.h"
-#include "world/RadiationObject.h"
+#include "turn/EffectObject.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void LayRoad(WorldFixture& w, std::initializer_list<HexPoint> points)
 int MarkersOn(const MapGenerator& g, HexPoint p)
 {
     int n = 0;
-    for (const auto& m : g.RadiatedAreaEffectsList) n += (m->isActive && m->myPoint == p) ? 1 : 0;
+    for (const auto& m : g.RadiatedAreaEffectsList) n += (m->IsActive() && m->myPoint == p) ? 1 : 0;
     return n;
 }
 
@@ -108,9 +108,11 @@ TEST(RadiationSpread, VisitsOneInFourZonesOneInThreeAndEachBranchCountsDown)
     EXPECT_TRUE(w.Cell({-1, 1}).HasRadiationArea);
     EXPECT_FALSE(w.Cell({0, 0}).HasRadiationArea);
     EXPECT_EQ(w.generator.RadiatedAreaEffectsList.size(), 2u);
-    const RadiationObject& marker = *w.generator.RadiatedAreaEffectsList.front();
+    const EffectObject& marker = *w.generator.RadiatedAreaEffectsList.front();
+    EXPECT_EQ(marker.effectKind, 13);
     EXPECT_EQ(marker.numberInGrid, w.Cell({1, 0}).numberInGrid);
-    EXPECT_EQ(marker.marker.order, w.Cell({1, 0}).myLayerOrder + 11);
+    EXPECT_EQ(marker.picture.order, w.Cell({1, 0}).myLayerOrder + 11);
+    EXPECT_EQ(marker.transform.position, (w.Cell({1, 0}).position + Vec2{0.0f, 25.0f})) << "the kind's height";
 }
 
 TEST(RadiationSpread, NothingWhenEveryNeighbourFailsItsDraw)
@@ -143,7 +145,7 @@ TEST(RadiationSpread, PooledMarkersAreReused)
 {
     WorldFixture w;
     w.generator.SetRadiationZonePoint({1, 0});
-    w.generator.RadiatedAreaEffectsList.front()->isActive = false;
+    w.generator.RadiatedAreaEffectsList.front()->SetActive(false);
     w.generator.SetRadiationZonePoint({2, 0});
     ASSERT_EQ(w.generator.RadiatedAreaEffectsList.size(), 1u);
     EXPECT_EQ(w.generator.RadiatedAreaEffectsList.front()->myPoint, (HexPoint{2, 0}));
@@ -152,6 +154,7 @@ TEST(RadiationSpread, PooledMarkersAreReused)
 TEST(WorldBuilds, ACampOnTheSelectedGroupsCellStartsUndefendedAndNamed)
 {
     WorldFixture w;
+    w.UseEnglishTexts();
     std::vector<InterfaceSound> sounds;
     w.manager.playInterfaceSound = [&sounds](InterfaceSound s) { sounds.push_back(s); };
     w.Forest({1, 1});
@@ -164,7 +167,7 @@ TEST(WorldBuilds, ACampOnTheSelectedGroupsCellStartsUndefendedAndNamed)
     EXPECT_EQ(camp.myPoint, (HexPoint{1, 1}));
     EXPECT_EQ(camp.numberInGrid, w.Cell({1, 1}).numberInGrid);
     EXPECT_EQ(camp.currentDefensePoints, 0);
-    EXPECT_EQ(camp.campName, "campSurvivor");
+    EXPECT_EQ(camp.campName, "Survivor camp");
     EXPECT_TRUE(camp.campObject.shown);
     EXPECT_FALSE(camp.tileObject.visible);
     EXPECT_EQ(camp.campObject.parts[1].order, w.Cell({1, 1}).myLayerOrder + 13);
@@ -177,6 +180,7 @@ TEST(WorldBuilds, ACampOnTheSelectedGroupsCellStartsUndefendedAndNamed)
 TEST(WorldBuilds, AFarmIsNamedAndDrawnAtGrowthZeroWithoutWater)
 {
     WorldFixture w;
+    w.UseEnglishTexts();
     w.generator.farmSprites = {50, 51, 52, 53, 54};
     CharacterObject& group = w.AddPlayer({0, 1});
     w.generator.selectedCharacterGroup = &group;
@@ -184,7 +188,7 @@ TEST(WorldBuilds, AFarmIsNamedAndDrawnAtGrowthZeroWithoutWater)
     ASSERT_EQ(w.generator.listOfLocations.size(), 1u);
     const Location& farm = *w.generator.listOfLocations.front();
     EXPECT_TRUE(farm.IsFarm());
-    EXPECT_EQ(farm.locationName, "farm");
+    EXPECT_EQ(farm.locationName, "Farm");
     EXPECT_TRUE(farm.farm.visible);
     EXPECT_EQ(farm.farm.sprite, 50);
     EXPECT_TRUE(farm.farmNoWater.visible);

@@ -6,7 +6,7 @@
 #include "WorldFixture.h"
 
 #include "world/MapSizes.h"
-#include "world/RadiationObject.h"
+#include "turn/EffectObject.h"
 
 #include <map>
 #include <queue>
@@ -169,7 +169,7 @@ TEST(NewMap, KeepsOneLocationPerCellRoadEndsOnTheBorderAndCarsOnRoads)
             }
 
             for (const auto& marker : g.RadiatedAreaEffectsList) {
-                EXPECT_TRUE(marker->isActive);
+                EXPECT_TRUE(marker->IsActive());
                 EXPECT_TRUE(g.CellNumber(marker->numberInGrid)->HasRadiationArea);
             }
             EXPECT_GE(static_cast<int>(g.RadiatedAreaEffectsList.size()), size.radiationAreas);

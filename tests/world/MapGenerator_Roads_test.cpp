@@ -372,20 +372,22 @@ TEST(Sites, EachKindGetsItsSetterAndASpurRoad)
     struct Case {
         void (MapGenerator::*generate)();
         LocationKind kind;
+        const char* name;   // as the player reads it
     };
     const Case cases[] = {
-        {&MapGenerator::GenerateTown, LocationKind::town},
-        {&MapGenerator::GenerateResearchCenter, LocationKind::researchStation},
-        {&MapGenerator::GenerateMilitaryBase, LocationKind::militaryBase},
-        {&MapGenerator::GeneratePowerPlant, LocationKind::nuclearPlant},
-        {&MapGenerator::GeneratePrison, LocationKind::prison},
-        {&MapGenerator::GenerateAiport, LocationKind::airport},
-        {&MapGenerator::GenerateIndustrialFactory, LocationKind::industrialComplex},
-        {&MapGenerator::GenerateLaunchSite, LocationKind::launchSite},
+        {&MapGenerator::GenerateTown, LocationKind::town, "Town"},
+        {&MapGenerator::GenerateResearchCenter, LocationKind::researchStation, "Research station"},
+        {&MapGenerator::GenerateMilitaryBase, LocationKind::militaryBase, "Military base"},
+        {&MapGenerator::GeneratePowerPlant, LocationKind::nuclearPlant, "Nuclear power plant"},
+        {&MapGenerator::GeneratePrison, LocationKind::prison, "Prison"},
+        {&MapGenerator::GenerateAiport, LocationKind::airport, "Airport"},
+        {&MapGenerator::GenerateIndustrialFactory, LocationKind::industrialComplex, "Industrial complex"},
+        {&MapGenerator::GenerateLaunchSite, LocationKind::launchSite, "Launch site"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         WorldFixture w(12);
+        w.UseEnglishTexts();
         LayRoad(w, {{0, -11}});
         w.generator.possiblePointsToSpawnCity = {Num(w.generator, {0, 3})};
         (w.generator.*c.generate)();
@@ -394,7 +396,7 @@ TEST(Sites, EachKindGetsItsSetterAndASpurRoad)
         EXPECT_EQ(site.typeOfTile, static_cast<int>(c.kind));
         EXPECT_EQ(site.myPoint, (HexPoint{0, 3}));
         EXPECT_EQ(site.tileObject.order, w.Cell({0, 3}).myLayerOrder + 5);
-        EXPECT_EQ(site.locationName, Location::NameKeyOf(site.typeOfTile));
+        EXPECT_EQ(site.locationName, c.name);
         EXPECT_TRUE(w.Cell({0, 2}).IsRoad) << "the spur leaves the site";
         EXPECT_TRUE(w.generator.possiblePointsToSpawnCity.empty());
     }

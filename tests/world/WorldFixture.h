@@ -10,13 +10,18 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/RoutineRunner.h"
+#include "platform/TextResources.h"
 #include "platform/Tween.h"
+#include "records/Language.h"
+#include "records/LocalizationManager.h"
 #include "startup/GameManager.h"
 #include "world/MapGenerator.h"
 #include "world/SuppliesScript.h"
 #include "world/WalkableCell.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 struct WorldFixture {
     static constexpr std::int64_t kFrameMicros = 10'000;
@@ -103,4 +108,16 @@ struct WorldFixture {
     void Forest(HexPoint p) { Cell(p).SetForest(); }
 
     bool IsRunning(const void* owner, const char* name) const { return routines.IsRunning(owner, name); }
+
+    // For the tests that check what a player reads: the game's English tables, so a
+    // missing key shows as "Localized text not found" instead of the key itself.
+    void UseEnglishTexts()
+    {
+        resources = std::make_unique<FolderTextResources>(AssetFolder() / "text");
+        texts = std::make_unique<LocalizationManager>(*resources);
+        for (const std::string& name : LocalizationResourceNames(0)) texts->LoadLocalizedText(name);
+        manager.localization = texts.get();
+    }
+    std::unique_ptr<FolderTextResources> resources;
+    std::unique_ptr<LocalizationManager> texts;
 };

@@ -24,8 +24,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace {
+bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
 // SDL started for the life of this object.
 class SdlSession {
 public:
@@ -33,8 +37,7 @@ public:
     {
         // Without a display, an unset driver makes SDL try an offscreen GL path that fails
         // noisily; a screenshot needs no display, so it takes the dummy driver.
-        const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-        if (headlessFallback && !hasDisplay && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        if (headlessFallback && !HasDisplay() && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         if (headlessFallback && !std::getenv("SDL_AUDIODRIVER")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
             error = SDL_GetError();
@@ -57,6 +60,17 @@ public:
     bool ok = false;
     std::string error;
 };
+
+// Said when a game to be played would have no window anyone sees.
+void SayNoDisplay(const char* why)
+{
+    std::fprintf(stderr,
+                 "hexodus: %s, so the game cannot be played here.\n"
+                 "  Play it on a desktop session (DISPLAY or WAYLAND_DISPLAY set), or render a picture\n"
+                 "  headless: hexodus --screenshot shot.png --frames 120\n"
+                 "  (through the script: bash scripts/hexodus.sh play --screenshot shot.png)\n",
+                 why);
+}
 
 std::int64_t NowMicros()
 {
@@ -115,10 +129,23 @@ int SdlApp::Run(const AppOptions& o, const std::function<void(SceneManager&)>& r
         return 2;
     }
     const bool screenshot = !o.screenshotFile.empty();
+    // Without a display SDL would pick its offscreen driver and run the game unseen.
+    if (!screenshot && !HasDisplay() && !std::getenv("SDL_VIDEODRIVER")) {
+        SayNoDisplay("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        return 1;
+    }
     SdlSession sdl(screenshot);
     if (!sdl.ok) {
         std::fprintf(stderr, "hexodus: cannot start SDL video: %s\n", sdl.error.c_str());
         return 1;
+    }
+    if (!screenshot) {
+        const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "dummy" || driver == "offscreen") {
+            const std::string why = "the video driver \"" + std::string(driver) + "\" shows no window";
+            SayNoDisplay(why.c_str());
+            return 1;
+        }
     }
     SdlRendererOptions ro;
     ro.width = o.width;
