@@ -180,8 +180,8 @@ void GameManager::PressEmergencySiren()
     EffectObject& smoke = generator->ReturnOrCreateEffect(camp.myPoint, static_cast<int>(EffectKind::emergency));
     smoke.transform.position.y += EffectRaise::kSiren;
     if (smoke.effectKind >= 0) smoke.SetActive(true);
-    // The siren also calls a super-mutant brute to a road end: that spawn comes with the
-    // mutants' spawns (MapGenerator::SpawnSuperMutantBrute).
+    // The siren also calls a super-mutant brute to a road end.
+    generator->SpawnSuperMutantBrute();
     generator->SetEmergencySirenNoiseFrom(camp.myPoint);
     if (currentStoryStage == kSirenStoryStage) {
         usedTheEmergencySiren = true;

@@ -3,7 +3,8 @@
 //     tween pool 50000
 //     "saveSlotSelected" 0-2 -> savegameFile; anything else: no slot, nothing is saved
 //     "isLoadGame"
-//     from the slot: the nine options, the learned schematics, the tutorial flags
+//     from the slot: the nine options, the learned schematics, the tutorial flags;
+//     SetConstructionCosts
 //     load-or-seed of the 14 interface settings (the missing ones in one write)
 //     LoadQuests (a loaded game) or "turnCounter" = 1 (a new one)
 //     FirstLanguageCheck, StartLocatization (the stored language)
@@ -79,6 +80,7 @@ void GameManager::RunCreationStep()
         ReadIfPresent(slot, "HasShowBuildCampTut", HasShowBuildCampTut);
         ReadIfPresent(slot, "HasShowLocationTut", HasShowLocationTut);
         ReadIfPresent(slot, "HasShowCarInfoTut", HasShowCarInfoTut);
+        SetConstructionCosts();
 
         SaveFileData seeds;
         auto loadOrSeed = [&](const char* key, auto& field, auto seed) {

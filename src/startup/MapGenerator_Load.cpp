@@ -130,8 +130,11 @@ void MapGenerator::GenerateBaseGrasslandWithLoadInfo(const SaveFileData& slot)
         WalkableCell& cell = *cells[i];
         if (allMapCellsSaveFormat[i].empty()) continue;   // an interrupted old save: nothing to apply
         SetTileFromTheString(cell, allMapCellsSaveFormat[i]);
-        // Fires, puke zones and crates keep their numbers on the cell; their effects come
-        // back with the hazard rules' own set-up.
+        // Fires, puke zones and crates come back through the hazard setters with their
+        // saved turns and kind, so their effects burn, drip and stand as before.
+        if (cell.fireBurningTurns > 0) SetFireBurning(cell.myPoint, cell.fireBurningTurns);
+        if (cell.pukeZoneTurns > 0) SetPukeZone(cell.myPoint, cell.pukeZoneTurns);
+        if (cell.hasSupply) SetSupplies(cell.myPoint, cell.supplyType);
         cell.proxMine.visible = cell.hasProxiMine;
         cell.bobbyTrap.visible = cell.hasBobbyTrap;
         if (cell.HasRadiationArea) SetRadiationZonePoint(cell.myPoint);
@@ -164,8 +167,13 @@ void MapGenerator::LoadAndCheckForRain(const SaveFileData& slot)
     if (auto v = slot.Get<int>("turnsDurationFogOfAsh")) turnsDurationFogOfAsh = *v;
     if (auto v = slot.Get<int>("turnsUntilFogOfAsh")) turnsUntilFogOfAsh = *v;
     if (auto v = slot.Get<int>("turnsUntilSpawnASuperMutantSpawner")) turnsUntilSpawnASuperMutantSpawner = *v;
-    // The rain and the fog of ash restart with the weather rules; the spawner's countdown
-    // shows now.
+    // A rain or a fog of ash that was falling falls again; the spawner's countdown shows.
+    if (rainTurnsLeft > 0) routines.Start(StartRain(rainHaveThunderstorm), this, "StartRain");
+    if (turnsDurationFogOfAsh > 0) {
+        fogOfAshEffect.visible = true;
+        fogOfAshParticlesLooping = true;
+        if (manager) manager->FogOfAshInfoIcon.shown = true;
+    }
     if (turnsUntilSpawnASuperMutantSpawner > 0) UpdateSuperMutantSpawnerInfo(false);
 }
 
