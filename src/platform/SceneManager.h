@@ -5,6 +5,7 @@
 // frame, while the current scene keeps running) and switches at the end of the frame in
 // which loading finished.
 
+#include "platform/NullSoundSystem.h"
 #include "platform/Scene.h"
 #include "platform/TagRegistry.h"
 
@@ -34,6 +35,7 @@ struct FrameServices {
     const InputState& input;
     SpriteAtlas& atlas;
     Display& display;
+    SoundSystem* sound = nullptr;   // null: the scenes get a silent sound system
 };
 
 class SceneManager {
@@ -86,4 +88,5 @@ private:
     std::string pendingName;                       // a LoadScene due at the end of the frame
     Entry loading;                                 // the scene of an asynchronous load
     std::shared_ptr<SceneLoadProgress> loadingProgress;
+    NullSoundSystem silentSound;                   // for services without a sound system
 };

@@ -96,6 +96,13 @@ void GameplayScene::Start(FrameContext& ctx)
     rts.cameraOrthoValue = kCameraOrthoValue;
     rts.speed = kCameraSpeed;
     BuildInterface(ctx);
+    // Sound: the controller's hooks and sources play through the run's sound system.
+    RegisterGameSounds(ctx.sound);
+    sounds = std::make_unique<SceneSounds>(ctx.sound, random);
+    sounds->ConnectGameManager(manager);
+    manager.frameClock = &ctx.clock;
+    manager.SetMusic();
+    manager.StartMusicListener();
     // The game opens on the player's first group, its members and numbers on show.
     manager.SelectNextPlayerGroup();
 }
@@ -116,7 +123,19 @@ void GameplayScene::BuildInterface(FrameContext& ctx)
     manager.consolePanel->SetBottomMargin(44.0f);   // above the help line
     manager.cameraTarget = &cameraTarget;
     manager.BuildGroupHud(root);
-    BuildPauseStandIn(root, ctx.display);
+    // The pause and options panel over the display, on its own canvas: the panels are
+    // laid out for a 1920-wide screen, the display for 1280 x 720.
+    UiNode& optionsRoot = ui.AddCanvas("options", 10).Root();
+    manager.display = &ctx.display;
+    manager.onLanguageChanged = [this] {
+        texts.SetToLoadNewLanguage();
+        for (const std::string& name : LocalizationResourceNames(manager.language)) texts.LoadLocalizedText(name);
+        manager.RefreshGroupHudTexts();
+    };
+    manager.BuildOptionsPanel(optionsRoot);
+    BuildPauseStandIn(*manager.optionsPanel->SaveAndExitPlace, ctx.display);
+    manager.SetInitialSettings();
+    manager.SetScaleFactorAccordingToDevice();
 }
 
 void GameplayScene::Update(FrameContext& ctx)
@@ -133,9 +152,11 @@ void GameplayScene::Update(FrameContext& ctx)
     routines.Tick(ctx.clock);
     generator.UpdateEffects(ctx.clock.DeltaTime());
     manager.UpdateGroupHud();
-    if (pauseStandIn) pauseStandIn->SetActive(manager.PauseAndSettingsPanel.shown);
     generator.StepGroupAnimations(ctx.clock.DeltaGameMicros());
     ui.Update(ctx.clock.UnscaledDeltaTime());
+    if (sounds) sounds->Update();
+    // The pointer hides while the view is dragged and over an enemy's target mark.
+    ctx.display.SetCursorVisible(manager.mouseCursorShown && !rts.IsCursorHidden());
 }
 
 void GameplayScene::UpdateCamera(const FrameContext& ctx)
@@ -222,6 +243,7 @@ void GameplayScene::Draw(DrawContext& draw)
 {
     Renderer& r = draw.renderer;
     r.Clear(kBackground);
+    r.SetGrayscale(manager.cameraGrayscale);
     camera.SetViewport(r.Width(), r.Height());
     AddFigures(draw.atlas);
     drawList.Begin(draw.atlas, camera);
@@ -275,6 +297,7 @@ void GameplayScene::Draw(DrawContext& draw)
 
 void GameplayScene::OnDestroy()
 {
+    if (sounds) sounds->DisconnectAll();
     if (!tags) return;
     tags->Unregister("manager", &manager);
     tags->Unregister("generator", &generator);
@@ -282,24 +305,11 @@ void GameplayScene::OnDestroy()
     tags = nullptr;
 }
 
-void GameplayScene::BuildPauseStandIn(UiNode& root, Display& display)
+void GameplayScene::BuildPauseStandIn(UiNode& place, Display& display)
 {
-    pauseStandIn = &hud::AddFill(root, "PauseStandIn");
-    pauseStandIn->Add<UiImage>(kNoSprite, Color{0.0f, 0.0f, 0.0f, 0.55f});   // takes the clicks off the map
-    UiNode& box = hud::AddBox(*pauseStandIn, "box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300.0f, 170.0f});
-    hud::AddPanelLook(box);
-    UiNode& title = hud::AddBox(box, "title", {0.5f, 1}, {0.5f, 1}, {0, -14.0f}, {280.0f, 34.0f});
-    hud::AddText(title, manager.Localized("hudPaused"), 24.0f, hud::kHighlightColor, UiAlign::middleCenter);
-    struct Choice { const char* key; float y; };
-    for (const Choice choice : {Choice{"hudResume", -70.0f}, Choice{"hudQuit", -116.0f}}) {
-        UiNode& button = hud::AddBox(box, choice.key, {0.5f, 1}, {0.5f, 1}, {0, choice.y}, {200.0f, 36.0f});
-        hud::AddPanelLook(button, hud::kButtonColor);
-        hud::AddLabel(button, "label", manager.Localized(choice.key), 16.0f, hud::kCaptionColor, UiAlign::middleCenter);
-        auto& press = button.Add<UiButton>();
-        if (std::string_view(choice.key) == "hudResume")
-            press.onClick = [this](PointerButton) { manager.CloseSettingsPanel(); };
-        else
-            press.onClick = [&display](PointerButton) { display.RequestQuit(); };
-    }
-    pauseStandIn->SetActive(false);
+    // Until saving exists the pause panel's save-and-exit place holds a plain quit.
+    pauseStandIn = &hud::AddFill(place, "QuitStandIn");
+    hud::AddPanelLook(*pauseStandIn, hud::kButtonColor);
+    hud::AddLabel(*pauseStandIn, "label", manager.Localized("hudQuit"), 34.0f, hud::kCaptionColor, UiAlign::middleCenter);
+    pauseStandIn->Add<UiButton>().onClick = [&display](PointerButton) { display.RequestQuit(); };
 }

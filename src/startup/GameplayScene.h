@@ -17,6 +17,7 @@
 // Keys: arrows / WASD pan, + / - or the wheel zoom, G the grid, and the game's shortcuts
 // (X next group, C / V survivors, Q act, T throw, Space next turn, Escape closes or pauses).
 
+#include "frontend/SceneSounds.h"
 #include "interface/CameraRTS.h"
 #include "interface/SmoothFollow2D.h"
 #include "platform/Camera.h"
@@ -36,6 +37,7 @@
 #include "world/CellArt.h"
 #include "world/MapGenerator.h"
 
+#include <memory>
 #include <vector>
 
 class Display;
@@ -83,8 +85,8 @@ private:
     // The end screen over everything once the game is over.
     void DrawEndPanel(Renderer& r) const;
 
-    // Pause stand-in until the options panel exists: a dimmed screen with resume and quit.
-    void BuildPauseStandIn(UiNode& root, Display& display);
+    // The quit button in the pause panel's save-and-exit place, until saving exists.
+    void BuildPauseStandIn(UiNode& place, Display& display);
 
     // Declared in dependency order: the generator goes first, then what it uses.
     SeededRandom random;
@@ -112,4 +114,6 @@ private:
     bool pointerMoved = false;
     TagRegistry* tags = nullptr;
     UiNode* pauseStandIn = nullptr;
+    // Last, so it goes first: it unhooks the controller's sound sources.
+    std::unique_ptr<SceneSounds> sounds;
 };

@@ -1,5 +1,5 @@
 // GameManager: end of the game
-//   SetLosePanel     once: defeat sound, isLose, slot file deleted, LosePanelOn started
+//   SetLosePanel     once: music faded out, defeat sound, isLose, slot file deleted, LosePanelOn started
 //   LosePanelOn      fader in over 3 s; "loseText" from 2 s, fading in over 1 s; the way
 //                    back to the menu 2.5 s later
 //
@@ -17,6 +17,8 @@ void GameManager::SetLosePanel()
 {
     // Several sequences check the last group twice; the game ends once.
     if (isLose) return;
+    // The music fades out under the defeat sound (no track yet: the fade does nothing).
+    if (routineRunner) routineRunner->Start(FadeOutSound(currentMusicPlaying, 0.1f, 3), this, "FadeOutSound");
     PlayGameSound(GameSound::defeatSound);
     isLose = true;
     // At once rather than at the end of the screen's fade: a save asked for meanwhile (the

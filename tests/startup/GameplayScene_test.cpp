@@ -7,6 +7,7 @@
 #include "platform/HeadlessDisplay.h"
 #include "platform/Input.h"
 #include "platform/SpriteAtlas.h"
+#include "platform/UiNode.h"
 #include "platform/RecordingRenderer.h"
 #include "startup/GameplayScene.h"
 #include "world/WalkableCell.h"
@@ -106,8 +107,11 @@ TEST_F(GameplaySceneTest, EscapePausesAndThePauseQuitButtonLeaves)
     input.OnKeyUp(Key::escape);
     EXPECT_TRUE(Scene().Manager().PauseAndSettingsPanel.shown);
     EXPECT_FALSE(display.QuitRequested());
-    // The stand-in's quit button sits under its resume button, at the screen's centre.
-    const Vec2 quit{640.0f, 409.0f};
+    // The quit button stands in the save-and-exit place of the pause panel, once it has grown.
+    Frames(20);
+    const UiNode* quitButton = Scene().Manager().optionsPanel->SaveAndExitPlace->Child(0);
+    ASSERT_NE(quitButton, nullptr);
+    const Vec2 quit = quitButton->LocalToScreen({0.0f, 0.0f});
     input.OnMouseMove(quit);
     Frames(1);
     input.OnMouseButton(MouseButton::left, true, quit);
