@@ -6,6 +6,7 @@
 
 #include "frontend/Loading.h"
 
+#include "art/FrontendSounds.h"
 #include "art/MenuArt.h"
 #include "frontend/InterfaceDrawing.h"
 #include "interface/HudNodes.h"
@@ -35,7 +36,10 @@ Loading::~Loading() = default;
 float Loading::Load(FrameContext& ctx)
 {
     const MenuArtSprites art = MenuArt::RegisterAll(ctx.atlas);
-    RegisterGameSounds(ctx.sound);
+    // Only the logo's own sound now: the menu's load renders the rest while the logo has
+    // already faded.
+    if (!ctx.sound.Find(transitionEffectSound.clip).IsValid())
+        ctx.sound.Register(transitionEffectSound.clip, SynthesizeFrontendClip(transitionEffectSound.clip));
     sounds = std::make_unique<SceneSounds>(ctx.sound, BootRandom());
     sounds->Connect(transitionEffectSound);
 

@@ -206,7 +206,7 @@ UiNode& OptionsPanel::Build(UiNode& parent, bool inGame)
     AddCaption(*SettingsGeneralPanel, "optionsLanguage", {60.0f, y -= kRowStep}, 600.0f, kCaptionFont);
     for (int i = 0; i < kLanguageCount; ++i) {
         const float x = -450.0f + (i % 4) * 300.0f;
-        const float rowY = (i < 4 ? -500.0f : -560.0f) + 40.0f;
+        const float rowY = i < 4 ? -492.0f : -552.0f;
         UiNode& button = hud::AddBox(*SettingsGeneralPanel, "Language" + std::to_string(i), {0.5f, 1.0f}, {0.5f, 0.5f}, {x, rowY}, {280.0f, 52.0f});
         hud::AddPanelLook(button, hud::kButtonColor);
         hud::AddLabel(button, "label", std::string(LanguageOwnName(i)), 30.0f, hud::kCaptionColor, UiAlign::middleCenter);
@@ -243,20 +243,30 @@ UiNode& OptionsPanel::Build(UiNode& parent, bool inGame)
     SliderMusic = &AddSlider(*SettingsAudioPanel, "SliderMusic", "optionsMusic", y -= 1.5f * kRowStep, 0.0f, 1.0f, &OptionsPanel::PressMusicChangeValue, true);
 
     // Bottom row: close; in the game also auto-save, achievements and save and exit.
-    AddButton(*panel, "ButtonClose", "optionsClose", {inGame ? 450.0f : 0.0f, 30.0f}, {320.0f, 70.0f}, [this] {
+    AddButton(*panel, "ButtonClose", "optionsClose", {inGame ? 490.0f : 0.0f, 30.0f}, {inGame ? 220.0f : 320.0f, 70.0f}, [this] {
         if (hooks.closePressed) hooks.closePressed();
     });
     if (inGame) {
-        AddCaption(*panel, "optionsAutoSave", {40.0f, -kPanelSize.y + 65.0f}, 260.0f, kCaptionFont);
-        ButtonAutoSave = &AddButton(*panel, "ButtonAutoSave", "", {-330.0f, 30.0f}, {160.0f, 70.0f}, [this] { PressAutoSave(); });
+        AddCaption(*panel, "optionsAutoSave", {40.0f, -kPanelSize.y + 65.0f}, 240.0f, kCaptionFont);
+        ButtonAutoSave = &AddButton(*panel, "ButtonAutoSave", "", {-300.0f, 30.0f}, {140.0f, 70.0f}, [this] { PressAutoSave(); });
         // The label is the second child; the first is the button's look holder.
         ButtonAutoSave->Child(0)->SetActive(false);
         hud::AddLabel(*ButtonAutoSave, "value", "", kCaptionFont, hud::kHighlightColor, UiAlign::middleCenter);
-        ButtonAchievements = &AddButton(*panel, "ButtonAchievements", "optionsAchievements", {-90.0f, 30.0f}, {300.0f, 70.0f}, {});
-        SaveAndExitPlace = &hud::AddBox(*panel, "SaveAndExitPlace", {0.5f, 0.0f}, {0.5f, 0.0f}, {190.0f, 30.0f}, {240.0f, 70.0f});
+        ButtonAchievements = &AddButton(*panel, "ButtonAchievements", "optionsAchievements", {-60.0f, 30.0f}, {300.0f, 70.0f}, {});
+        SaveAndExitPlace = &hud::AddBox(*panel, "SaveAndExitPlace", {0.5f, 0.0f}, {0.5f, 0.0f}, {230.0f, 30.0f}, {240.0f, 70.0f});
+        // The game behind the pause panel is dimmed and takes no clicks.
+        backdrop = &hud::AddFill(parent, "PauseBackdrop");
+        backdrop->Add<UiImage>(kNoSprite, Color{0.0f, 0.0f, 0.0f, 0.55f});
+        backdrop->SetSiblingIndex(panel->SiblingIndex());
+        backdrop->SetActive(false);
     }
     panel->SetActive(false);
     return *panel;
+}
+
+void OptionsPanel::SyncBackdrop()
+{
+    if (backdrop && panel) backdrop->SetActive(panel->IsActiveSelf());
 }
 
 void OptionsPanel::RefreshTexts()
@@ -290,6 +300,8 @@ void OptionsPanel::SetKnob(UiNode* toggle, bool on)
     UiNode* track = toggle ? toggle->Child(0) : nullptr;
     UiNode* knob = track ? track->Child(0) : nullptr;
     if (knob) knob->SetAnchoredPosition({on ? kKnobOn : kKnobOff, 0.0f});
+    // The track lights up while the setting is on.
+    if (UiImage* look = track ? track->Get<UiImage>() : nullptr) look->color = on ? kFillColor : kTrackColor;
 }
 
 void OptionsPanel::SetSliderSilently(UiNode* sliderObject, float value)

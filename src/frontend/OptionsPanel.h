@@ -83,6 +83,8 @@ public:
     UiNode& Build(UiNode& parent, bool inGame);
     // Writes every caption again in the current language.
     void RefreshTexts();
+    // Once a frame: the game's backdrop is shown while the panel is.
+    void SyncBackdrop();
 
     // --- Handlers (bound to the widgets; tests call them directly) ---
     void PressSettingsOptionsPanel(int pressedOption);
@@ -136,6 +138,7 @@ public:
     UiNode* ButtonAutoSave = nullptr;
     UiNode* ButtonAchievements = nullptr;
     UiNode* SaveAndExitPlace = nullptr;   // the game's save-and-exit button goes here
+    UiNode* backdrop = nullptr;           // game: dims the map while the panel is shown
     std::array<UiNode*, 8> languageButtons{};
 
     // Knob x of a toggle (its first child's first child); 0 for a missing toggle.

@@ -155,6 +155,7 @@ void GameplayScene::Update(FrameContext& ctx)
     generator.StepGroupAnimations(ctx.clock.DeltaGameMicros());
     ui.Update(ctx.clock.UnscaledDeltaTime());
     if (sounds) sounds->Update();
+    if (manager.optionsPanel) manager.optionsPanel->SyncBackdrop();
     // The pointer hides while the view is dragged and over an enemy's target mark.
     ctx.display.SetCursorVisible(manager.mouseCursorShown && !rts.IsCursorHidden());
 }
