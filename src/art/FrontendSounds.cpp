@@ -21,13 +21,41 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kRate = kSynthSampleRate;
+// The rate of the clip being rendered: the music is made at half the effects' rate (its
+// highest partials stay far below that rate's limit), which halves its rendering time.
+// Set only by RenderAt, on the thread that renders.
+double renderRate = kSynthSampleRate;
+constexpr int kMusicRate = kSynthSampleRate / 2;
 
 using Samples = std::vector<float>;
 
-double Seconds(std::size_t i) { return static_cast<double>(i) / kRate; }
+double Seconds(std::size_t i) { return static_cast<double>(i) / renderRate; }
 double Attack(double t, double seconds) { return t < seconds ? t / seconds : 1.0; }
-double Decay(double t, double seconds) { return std::exp(-t / seconds); }
+// e^x for x <= 0 from a table with linear steps (0 below -24, where it is under 1e-10):
+// every note's envelope calls it per sample, and std::exp would cost most of a track.
+class ExpTable {
+public:
+    ExpTable()
+    {
+        for (std::size_t i = 0; i <= kSize; ++i) table[i] = std::exp(-kRange * static_cast<double>(i) / kSize);
+    }
+    double operator()(double x) const
+    {
+        if (x >= 0) return 1.0;
+        double at = -x * (kSize / kRange);
+        if (at >= kSize) return 0.0;
+        auto i = static_cast<std::size_t>(at);
+        double frac = at - static_cast<double>(i);
+        return table[i] + (table[i + 1] - table[i]) * frac;
+    }
+
+private:
+    static constexpr std::size_t kSize = 8192;
+    static constexpr double kRange = 24.0;
+    std::array<double, kSize + 1> table{};
+};
+const ExpTable kExpTable;
+double Decay(double t, double seconds) { return kExpTable(-t / seconds); }
 double Hz(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
 double NoteEnd(double tau, double length) { return std::clamp((length - tau) / 0.03, 0.0, 1.0); }
 
@@ -53,11 +81,8 @@ private:
     static constexpr std::size_t kSize = 4096;
     std::array<double, kSize + 1> table{};
 };
-const SineTable& Sin()
-{
-    static const SineTable table;
-    return table;
-}
+const SineTable kSineTable;
+const SineTable& Sin() { return kSineTable; }
 
 class Noise {
 public:
@@ -71,7 +96,7 @@ private:
 class LowPass {
 public:
     explicit LowPass(double cutoffHz) { SetCutoff(cutoffHz); }
-    void SetCutoff(double cutoffHz) { a = 1.0 - std::exp(-2.0 * kPi * cutoffHz / kRate); }
+    void SetCutoff(double cutoffHz) { a = 1.0 - std::exp(-2.0 * kPi * cutoffHz / renderRate); }
     double Step(double x) { return y += a * (x - y); }
 
 private:
@@ -84,7 +109,7 @@ class BandPass {
 public:
     double Step(double x, double centreHz, double damping)
     {
-        double f = 2.0 * std::sin(kPi * centreHz / kRate);
+        double f = 2.0 * std::sin(kPi * centreHz / renderRate);
         double high = x - low - damping * band;
         band += f * high;
         low += f * band;
@@ -100,8 +125,8 @@ private:
 // to the start, on a one-shot it is cut at the end.
 template <typename Voice> void AddNote(Samples& out, bool wrap, double start, double length, Voice voice)
 {
-    const auto first = static_cast<std::size_t>(std::llround(start * kRate));
-    const auto count = static_cast<std::size_t>(std::llround(length * kRate));
+    const auto first = static_cast<std::size_t>(std::llround(start * renderRate));
+    const auto count = static_cast<std::size_t>(std::llround(length * renderRate));
     for (std::size_t k = 0; k < count; ++k) {
         std::size_t at = first + k;
         if (at >= out.size()) {
@@ -307,7 +332,7 @@ Samples RenderCry(std::size_t n, double fromHz, double toHz, double formant1, do
         double m = t / length;
         double white = noise.White();
         double pitch = (fromHz + (toHz - fromHz) * std::sqrt(m)) * (1.0 + 0.04 * std::sin(2 * kPi * 6.0 * t) + 3.0 * jitter.Step(white) * 0.01);
-        phase += pitch / kRate;
+        phase += pitch / renderRate;
         phase -= std::floor(phase);
         double saw = 2.0 * phase - 1.0;
         double vowel = f1.Step(saw, formant1 * (1.0 - 0.25 * m), 0.2) + 0.7 * f2.Step(saw, formant2 * (1.0 - 0.2 * m), 0.25);
@@ -385,9 +410,9 @@ Samples RenderAlarm(std::size_t n)
         double t = Seconds(i);
         double sweep = 0.5 - 0.5 * std::cos(2 * kPi * 2.0 * t / length);
         double hz = 520 + 620 * sweep;
-        phase += hz / kRate;
+        phase += hz / renderRate;
         phase -= std::floor(phase);
-        klaxon += 110.0 / kRate;
+        klaxon += 110.0 / renderRate;
         klaxon -= std::floor(klaxon);
         const SineTable& s = Sin();
         double tone = s(phase) + 0.3 * s(2 * phase) + 0.15 * s(3 * phase);
@@ -467,6 +492,7 @@ Samples RenderClick(std::size_t) { return {}; }   // the click is the shared syn
 struct ClipRow {
     FrontendClipInfo info;
     Samples (*render)(std::size_t frames);
+    int sampleRate = kSynthSampleRate;
 };
 
 template <const TrackSpec& Spec> Samples Track(std::size_t n) { return RenderTrack(Spec, n, false); }
@@ -477,13 +503,13 @@ template <int V> Samples Dog(std::size_t n) { return RenderDogCry(n, V); }
 
 constexpr ClipRow kClips[] = {
 //    name                       category                 loops  seconds                       peak    renderer
-    {{"Music1",                  SoundCategory::music,    false, TrackSeconds(kMusic1) + 2.0,  0.55f}, Track<kMusic1>},
-    {{"Music2",                  SoundCategory::music,    false, TrackSeconds(kMusic2) + 2.0,  0.55f}, Track<kMusic2>},
-    {{"Music3",                  SoundCategory::music,    false, TrackSeconds(kMusic3) + 2.0,  0.55f}, Track<kMusic3>},
-    {{"Music4",                  SoundCategory::music,    false, TrackSeconds(kMusic4) + 2.0,  0.55f}, Track<kMusic4>},
-    {{"Music5",                  SoundCategory::music,    false, TrackSeconds(kMusic5) + 2.0,  0.55f}, Track<kMusic5>},
-    {{"EpicMusic",               SoundCategory::music,    true,  TrackSeconds(kEpicMusic),     0.70f}, LoopTrack<kEpicMusic>},
-    {{"epicMusic",               SoundCategory::music,    true,  TrackSeconds(kMenuEpic),      0.60f}, LoopTrack<kMenuEpic>},
+    {{"Music1",                  SoundCategory::music,    false, TrackSeconds(kMusic1) + 2.0,  0.55f}, Track<kMusic1>, kMusicRate},
+    {{"Music2",                  SoundCategory::music,    false, TrackSeconds(kMusic2) + 2.0,  0.55f}, Track<kMusic2>, kMusicRate},
+    {{"Music3",                  SoundCategory::music,    false, TrackSeconds(kMusic3) + 2.0,  0.55f}, Track<kMusic3>, kMusicRate},
+    {{"Music4",                  SoundCategory::music,    false, TrackSeconds(kMusic4) + 2.0,  0.55f}, Track<kMusic4>, kMusicRate},
+    {{"Music5",                  SoundCategory::music,    false, TrackSeconds(kMusic5) + 2.0,  0.55f}, Track<kMusic5>, kMusicRate},
+    {{"EpicMusic",               SoundCategory::music,    true,  TrackSeconds(kEpicMusic),     0.70f}, LoopTrack<kEpicMusic>, kMusicRate},
+    {{"epicMusic",               SoundCategory::music,    true,  TrackSeconds(kMenuEpic),      0.60f}, LoopTrack<kMenuEpic>, kMusicRate},
     {{"survivorDeadSong",        SoundCategory::effects,  false, 12.5,                         0.55f}, RenderSadSong},
     {{"maleDeathSounds0",        SoundCategory::effects,  false, 0.95,                         0.80f}, Male<0>},
     {{"maleDeathSounds1",        SoundCategory::effects,  false, 1.10,                         0.80f}, Male<1>},
@@ -510,10 +536,10 @@ constexpr std::array<FrontendClipInfo, std::size(kClips)> InfoTable()
 }
 constexpr auto kInfos = InfoTable();
 
-SoundBuffer Finish(Samples samples, const FrontendClipInfo& info)
+SoundBuffer Finish(Samples samples, const FrontendClipInfo& info, int sampleRate)
 {
     if (!info.loops) {
-        std::size_t fade = std::min(samples.size(), static_cast<std::size_t>(0.005 * kRate));
+        std::size_t fade = std::min(samples.size(), static_cast<std::size_t>(0.005 * renderRate));
         for (std::size_t k = 0; k < fade; ++k) samples[samples.size() - 1 - k] *= static_cast<float>(k) / static_cast<float>(fade);
     }
     float loudest = 0;
@@ -522,7 +548,7 @@ SoundBuffer Finish(Samples samples, const FrontendClipInfo& info)
     std::vector<std::int16_t> pcm(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i)
         pcm[i] = static_cast<std::int16_t>(std::clamp(std::lround(samples[i] * scale * 32767.0), -32767L, 32767L));
-    return SoundBuffer(kSynthSampleRate, 1, std::move(pcm));
+    return SoundBuffer(sampleRate, 1, std::move(pcm));
 }
 
 }   // namespace
@@ -534,8 +560,11 @@ SoundBuffer SynthesizeFrontendClip(std::string_view name)
     for (const ClipRow& row : kClips) {
         if (row.info.name != name) continue;
         if (row.render == RenderClick) return SynthesizeSound(SynthSound::click);
-        auto frames = static_cast<std::size_t>(std::llround(row.info.seconds * kRate));
-        return Finish(row.render(frames), row.info);
+        renderRate = row.sampleRate;
+        auto frames = static_cast<std::size_t>(std::llround(row.info.seconds * renderRate));
+        SoundBuffer out = Finish(row.render(frames), row.info, row.sampleRate);
+        renderRate = kSynthSampleRate;
+        return out;
     }
     return {};
 }
