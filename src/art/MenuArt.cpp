@@ -76,9 +76,11 @@ Image MenuArt::PaintLogoThunder()
         return std::min({ConvexPolygon(p, upper), ConvexPolygon(p, step), ConvexPolygon(p, lower)});
     };
     FillPixels(img, kRim, [&](P p) { return bolt(p) - kRimPixels * 3; });
-    FillPixels(img, kBolt, bolt);
-    // A light edge along the left of the blades.
-    FillPixels(img, WithAlpha(kBoltLight, 0.7f), [&](P p) { return std::max(bolt(p), -(bolt(p + P{10 * s, 4 * s}))); });
+    // Grown by a pixel: the blades share edges, and a shared edge must not show as a seam.
+    FillPixels(img, kBolt, [&](P p) { return bolt(p) - 1.0f; });
+    // A light streak down the upper blade.
+    const std::array<P, 4> streak{P{306 * s, 84 * s}, P{322 * s, 84 * s}, P{250 * s, 238 * s}, P{232 * s, 244 * s}};
+    FillPixels(img, WithAlpha(kBoltLight, 0.8f), [&](P p) { return ConvexPolygon(p, streak); });
     return img;
 }
 

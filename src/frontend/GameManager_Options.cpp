@@ -90,6 +90,8 @@ void GameManager::SetInitialSettings()
     }
     ApplyInterfaceScale();
     cameraGrayscale = grayScale;
+    // The stored grid choice holds from the first frame (cells made later take it too).
+    if (generator) generator->SetGridOnTerrain(showGrids);
     SetSoundVolume();
     SetAmbientVolume();
     SetMusicVolume();

@@ -83,10 +83,12 @@ private:
     void SwitchTo(Entry&& next);
     void CancelAsync();
 
+    // For services without a sound system. First, so it outlives the scenes, which may
+    // stop their voices when they are destroyed.
+    NullSoundSystem silentSound;
     std::map<std::string, SceneFactory, std::less<>> factories;
     Entry active;
     std::string pendingName;                       // a LoadScene due at the end of the frame
     Entry loading;                                 // the scene of an asynchronous load
     std::shared_ptr<SceneLoadProgress> loadingProgress;
-    NullSoundSystem silentSound;                   // for services without a sound system
 };

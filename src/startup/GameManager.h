@@ -534,7 +534,8 @@ public:
     void PressAutoSave();
     void PressAchievements() {}
     // Applies the loaded settings: auto-save label, vertical sync, full screen, canvas
-    // scale, grayscale filter, the three volume categories. The resolution is not applied.
+    // scale, grayscale filter, the grid overlay, the three volume categories. The
+    // resolution is not applied.
     void SetInitialSettings();
     // uiScale from the drawable width (0.5 / 0.67 / 0.8 / 1.0), applied and saved.
     void SetScaleFactorAccordingToDevice();

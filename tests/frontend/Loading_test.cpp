@@ -51,9 +51,13 @@ TEST(Loading, FadesTheLogoInAndOutWithItsSoundThenLoadsTheMenu)
     for (const UiNode* part : {boot.logoCircle, boot.logoThunder, boot.logoName}) EXPECT_NEAR(part->transform.color.a, 0.0f, 0.01f);
     until(9.7);
     EXPECT_EQ(boot.MenuLoad(), nullptr);
-    // Each of the three waits ends on the first frame past it: up to a frame late each.
-    until(9.75 + 3.0 / 60);
-    ASSERT_NE(boot.MenuLoad(), nullptr);
-    loop.RunFrame(kMicrosPerSecond / 60, input, renderer);
+    // The load is asked at 9.75 s (each of the three waits ends on the first frame past it,
+    // so up to a frame late each); the stand-in menu loads in one step, so the switch comes
+    // at the end of that frame.
+    while (scenes.ActiveSceneName() == "bootScene" && loop.Clock().GameMicros() < SecondsToMicros(11.0))
+        loop.RunFrame(kMicrosPerSecond / 60, input, renderer);
+    const double switchedAt = static_cast<double>(loop.Clock().GameMicros()) / kMicrosPerSecond;
     EXPECT_EQ(scenes.ActiveSceneName(), "menuScene");
+    EXPECT_GE(switchedAt, 9.75);
+    EXPECT_LE(switchedAt, 9.75 + 4.0 / 60);
 }

@@ -254,6 +254,7 @@ TEST(GameStartSettings, SetInitialSettingsAppliesTheLoadedValuesAndTheWidthRuleF
     m.ambientFxVolume = 0.3f;
     m.musicFxVolume = 0.4f;
     m.currentResolution = 0;
+    m.showGrids = true;
     w.display.SetVSyncCount(1);
     w.display.SetFullScreen(true);
     m.SetInitialSettings();
@@ -262,6 +263,8 @@ TEST(GameStartSettings, SetInitialSettingsAppliesTheLoadedValuesAndTheWidthRuleF
     EXPECT_FALSE(w.display.IsFullScreen());
     EXPECT_FLOAT_EQ(m.canvas->Canvas()->ScaleFactor(), 0.8f * 1.5f);
     EXPECT_FLOAT_EQ(m.cameraGrayscale, 0.3f);
+    EXPECT_TRUE(w.generator.IsGridOnTerrainShown());
+    EXPECT_TRUE(w.generator.cells.front()->grid.visible);
     EXPECT_FLOAT_EQ(m.maleDeathSounds[0].volume, 0.2f);
     EXPECT_FLOAT_EQ(m.rainWithThunderstormSound.volume, 0.3f);
     EXPECT_FLOAT_EQ(m.Music5.volume, 0.4f);

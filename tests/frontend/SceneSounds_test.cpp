@@ -66,9 +66,9 @@ TEST(SceneSounds, EnumeratorsPlayTheirClipOrAStandInAtTheEffectsSetting)
     sound.Register("moveSounds1", OneSecond());
     sound.Register("soundEatFoods2", OneSecond());
     sound.Register("meleeHit", OneSecond());
-    SceneSounds wiring(sound, random);
     TweenService tweens;
     GameManager manager(tweens, random);
+    SceneSounds wiring(sound, random);   // after the controller: it unhooks the sources first
     manager.soundFxVolume = 0.4f;
     wiring.ConnectGameManager(manager);
 
@@ -94,9 +94,9 @@ TEST(SceneSounds, TheCarHumLoopsAtTheAmbientSettingAndFollowsIt)
     NullSoundSystem sound;
     ScriptedRandom random;
     sound.Register("ambientWind", OneSecond());   // the hum's stand-in
-    SceneSounds wiring(sound, random);
     TweenService tweens;
     GameManager manager(tweens, random);
+    SceneSounds wiring(sound, random);   // after the controller: it unhooks the sources first
     manager.ambientFxVolume = 0.5f;
     wiring.ConnectGameManager(manager);
     manager.ambientInsideCarSound.Play();

@@ -127,6 +127,12 @@ TEST_F(FrontEndRun, BootMenuNewJourneyInSlotTwoThenBackAndLoadIt)
     Click(Menu().MainButtonsHolder->FindChild("ButtonSettings"));
     Frames(20);
     SaveShot("options.png");
+    Click(Menu().options->ButtonVideo);
+    EXPECT_TRUE(Menu().options->SettingsVideoPanel->IsActiveSelf());
+    SaveShot("options-video.png");
+    Click(Menu().options->ButtonAudio);
+    EXPECT_TRUE(Menu().options->SettingsAudioPanel->IsActiveSelf());
+    SaveShot("options-audio.png");
     Click(Menu().SettingsPanel->FindChild("ButtonClose"));
     Frames(20);
 
