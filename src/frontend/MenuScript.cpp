@@ -327,20 +327,23 @@ Routine MenuScript::FadeOutToGameplay()
 
 UiText& MenuScript::AddTranslated(UiNode& node, std::string key, float fontSize, Color color, UiAlign alignment)
 {
-    UiText& text = hud::AddText(node, Localized(key), fontSize, color, alignment);
-    translated.emplace_back(&text, std::move(key));
+    // Registered with the menu's language choice, which refills it after a switch.
+    const std::size_t index = languageChoice.AddTranslateObject(std::move(key));
+    UiText& text = hud::AddText(node, languageChoice.TranslatedText(index), fontSize, color, alignment);
+    translated.emplace_back(&text, index);
     return text;
 }
 
 void MenuScript::RefreshTexts()
 {
-    for (auto& [text, key] : translated) text->text = Localized(key);
+    for (auto& [text, index] : translated) text->text = languageChoice.TranslatedText(index);
     if (options) options->RefreshTexts();
     if (NewGameSettingsPanel && NewGameSettingsPanel->IsActiveSelf()) {
         RefreshNewGamePanel();
         const std::array<const std::string*, 3> slotFiles{&saveslot1, &saveslot2, &saveslot3};
         for (std::size_t i = 0; i < SaveSlots.size(); ++i) SetSlotButton(SaveSlots[i], SlotLabelOf(*slotFiles[i]));
     }
+    if (LoadGamePanel && LoadGamePanel->IsActiveSelf()) RefreshLoadGamePanel();
 }
 
 UiNode& MenuScript::AddMenuButton(UiNode& parent, std::string name, std::string key, Vec2 position, Vec2 size,
@@ -505,8 +508,8 @@ void MenuScript::BuildWidgets(UiCanvas& canvas_, const MenuArtSprites& art)
     hooks.soundVolumeChanged = [this] { SetSoundVolume(); };
     hooks.musicVolumeChanged = [this] { SetMusicVolume(); };
     hooks.languageChanged = [this] {
-        languageChoice.CheckLanguage();
-        for (TranslateObject& object : languageChoice.objectsTextToTranslate) object.RefreshValue(localization);
+        // Stores the language, reloads its texts and refills every registered text.
+        languageChoice.PressLanguage(languageChoice.language);
         RefreshTexts();
     };
     hooks.closePressed = [this] {

@@ -210,7 +210,8 @@ private:
     void RefreshLoadButton();
     void SetSelectorLabel(UiNode* selector, std::string_view key);
     void SetSlotButton(UiNode* button, const SlotLabelState& state);
-    // A localized text widget of the menu; a language switch writes it again.
+    // A localized text widget of the menu, registered in languageChoice's
+    // objectsTextToTranslate; a language switch writes it again.
     UiText& AddTranslated(UiNode& node, std::string key, float fontSize, Color color, UiAlign alignment);
     UiNode& AddMenuButton(UiNode& parent, std::string name, std::string key, Vec2 position, Vec2 size, void (MenuScript::*press)());
     UiNode& AddSelector(UiNode& parent, std::string name, std::string captionKey, float y, void (MenuScript::*press)());
@@ -224,5 +225,5 @@ private:
     SceneManager* scenes;
     PanelAnimator animator;
     bool fadingToGameplay = false;
-    std::vector<std::pair<UiText*, std::string>> translated;
+    std::vector<std::pair<UiText*, std::size_t>> translated;   // widget, index in objectsTextToTranslate
 };

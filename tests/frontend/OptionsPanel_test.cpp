@@ -47,6 +47,14 @@ struct GameOptionsWorld : WorldFixture {
 
 bool Shown(const UiNode* node) { return node && node->IsActiveSelf(); }
 
+// Every text under `node` that shows the missing-text marker, by node name.
+void CollectMissingTexts(const UiNode& node, std::vector<std::string>& out)
+{
+    if (const UiText* text = node.Get<UiText>(); text && text->text.find(LocalizationManager::missingTextString) != std::string::npos)
+        out.push_back(node.name + (node.Parent() ? " in " + node.Parent()->name : ""));
+    for (int i = 0; i < node.ChildCount(); ++i) CollectMissingTexts(*node.Child(i), out);
+}
+
 }  // namespace
 
 TEST(OptionsToggles, EachFlipsItsFieldSavesItsKeyAndMovesItsKnob)
@@ -239,6 +247,19 @@ TEST(OptionsLanguage, ASwitchRedrawsEveryTextOfTheMenuAtOnce)
     EXPECT_EQ(menu.options->languageButtons[4]->Child(0)->Get<UiText>()->text, "日本語");
     menu.options->PressLanguage(7);
     EXPECT_EQ(menu.ExitPanel->FindChild("question")->Get<UiText>()->text, "Выйти из игры?");
+
+    // Every text of the menu, its panels and the options exists in every language.
+    menu.PressNewGame();
+    menu.PressLoadGame();
+    for (int language = 0; language < 8; ++language) {
+        SCOPED_TRACE(language);
+        menu.options->PressLanguage(language);
+        std::vector<std::string> missing;
+        CollectMissingTexts(menu.canvas->Root(), missing);
+        EXPECT_TRUE(missing.empty()) << missing.front();
+    }
+    for (const TranslateObject& object : menu.languageChoice.objectsTextToTranslate)
+        EXPECT_NE(object.text, LocalizationManager::missingTextString) << object.valueTranslation;
 }
 
 TEST(GameStartSettings, SetInitialSettingsAppliesTheLoadedValuesAndTheWidthRuleFollows)

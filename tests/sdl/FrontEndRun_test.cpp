@@ -13,6 +13,7 @@
 #include "platform/SpriteAtlas.h"
 #include "platform/UiButton.h"
 #include "platform/UiNode.h"
+#include "platform/UiText.h"
 #include "platform/sdl/SdlImageFile.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "startup/GameplayScene.h"
@@ -25,6 +26,14 @@
 #include <string>
 
 namespace {
+
+int CountMissingTexts(const UiNode& node)
+{
+    const UiText* text = node.Get<UiText>();
+    int missing = text && text->text.find("Localized text not found") != std::string::npos;
+    for (int i = 0; i < node.ChildCount(); ++i) missing += CountMissingTexts(*node.Child(i));
+    return missing;
+}
 
 class FrontEndRun : public ::testing::Test {
 protected:
@@ -163,6 +172,7 @@ TEST_F(FrontEndRun, BootMenuNewJourneyInSlotTwoThenBackAndLoadIt)
     Frames(20);
     auto& game = *static_cast<GameplayScene*>(scenes.ActiveScene());
     EXPECT_TRUE(game.Manager().optionsPanel->panel->IsActiveSelf());
+    EXPECT_EQ(CountMissingTexts(*game.Manager().optionsPanel->panel), 0);
     SaveShot("pause.png");
 
     // What a save of turn 5 leaves in the slot; then the way back to the menu.
