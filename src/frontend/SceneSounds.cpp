@@ -71,6 +71,26 @@ const LoopRow kLoops[] = {
     { &GameManager::ambientInsideCarSound,  "ambientInsideCarSound",  2 },
 };
 
+// Sound sources whose clips come with later features: the shared synthesiser's stand-in
+// plays until the clip is registered.
+struct SourceStandIn {
+    std::string_view clip;
+    std::string_view standIn;
+};
+constexpr SourceStandIn kSourceStandIns[] = {
+//    clip                          stand-in
+    { "rainSound",                  "ambientWind" },
+    { "rainWithThunderstormSound",  "ambientWind" },
+    { "RocketLaunchSound",          "explosion" },
+};
+
+std::string_view StandInOfSource(std::string_view clip)
+{
+    for (const SourceStandIn& row : kSourceStandIns)
+        if (row.clip == clip) return row.standIn;
+    return {};
+}
+
 SoundCategory CategoryOfCode(int code)
 {
     if (code == 3) return SoundCategory::music;
@@ -151,7 +171,8 @@ void SceneSounds::OnSourceChange(SoundSource& source)
         link->timesPlayed = source.timesPlayed;
         sound.Stop(link->voice);
         link->voice = {};
-        const SoundId id = sound.Find(source.clip);
+        SoundId id = sound.Find(source.clip);
+        if (!id.IsValid()) id = sound.Find(StandInOfSource(source.clip));
         if (!id.IsValid()) {
             if (missingLogged.insert(source.clip).second) LogWarning("sound: no clip \"" + source.clip + "\" registered");
         } else {

@@ -56,6 +56,24 @@ TEST(SceneSounds, ASourceDrivesOneVoiceOfItsClipInItsCategory)
     EXPECT_FALSE(track.isPlaying);
 }
 
+TEST(SceneSounds, TheRainLoopsTheWindUntilItsOwnClipIsMade)
+{
+    NullSoundSystem sound;
+    ScriptedRandom random;
+    sound.Register("ambientWind", OneSecond());
+    SoundSource rain{"rainSound", 2, 0.5f, true};
+    SceneSounds wiring(sound, random);
+    wiring.Connect(rain);
+    rain.Play();
+    ASSERT_EQ(sound.Requests().size(), 1u);
+    EXPECT_EQ(sound.Requests()[0].sound, "ambientWind");
+    EXPECT_EQ(sound.Requests()[0].category, SoundCategory::ambient);
+    EXPECT_TRUE(sound.Requests()[0].loop);
+    sound.Register("rainSound", OneSecond());
+    rain.Play();
+    EXPECT_EQ(sound.Requests().back().sound, "rainSound");
+}
+
 TEST(SceneSounds, EnumeratorsPlayTheirClipOrAStandInAtTheEffectsSetting)
 {
     NullSoundSystem sound;
