@@ -2,7 +2,7 @@
 
 // SynthesizeFrontendClip
 //   kClips             one row per clip: name, category, loop, length, peak, renderer
-//   RenderTrack()      the playlist and victory tracks from a TrackSpec: pad, bass, a lead
+//   RenderTrack()      the playlist and victory tracks from a TrackScore: pad, bass, a lead
 //                      pattern over the chord, soft drums; notes wrap round a loop's end
 //   Render<Clip>()     the voices, the alarm and the short effects
 //   Finish()           one-shots fade their last 5 ms, scale to the row's peak, quantise
@@ -146,7 +146,7 @@ struct Chord {
 
 enum class Lead { arpeggio, sparsePiano, pulse, bells, strum, brass };
 
-struct TrackSpec {
+struct TrackScore {
     Chord chords[4];     // one bar each, repeated
     int beatsPerMinute;
     int bars;
@@ -155,19 +155,19 @@ struct TrackSpec {
     std::uint32_t seed;  // picks the melody notes
 };
 
-constexpr double BeatSeconds(const TrackSpec& t) { return 60.0 / t.beatsPerMinute; }
-constexpr double TrackSeconds(const TrackSpec& t) { return t.bars * 4 * 60.0 / t.beatsPerMinute; }
+constexpr double BeatSeconds(const TrackScore& t) { return 60.0 / t.beatsPerMinute; }
+constexpr double TrackSeconds(const TrackScore& t) { return t.bars * 4 * 60.0 / t.beatsPerMinute; }
 
 //                 chords (bass, pad)                                                              bpm bars lead               drums  seed
-constexpr TrackSpec kMusic1{{{45, {57, 60, 64}}, {41, {53, 57, 60}}, {48, {55, 60, 64}}, {43, {55, 59, 62}}}, 84, 12, Lead::arpeggio,    false, 11};
-constexpr TrackSpec kMusic2{{{38, {53, 57, 62}}, {46, {53, 58, 62}}, {41, {53, 57, 60}}, {36, {52, 55, 60}}}, 70, 10, Lead::sparsePiano, false, 23};
-constexpr TrackSpec kMusic3{{{40, {55, 59, 64}}, {36, {55, 60, 64}}, {43, {55, 59, 62}}, {38, {54, 57, 62}}}, 96, 14, Lead::pulse,       true,  37};
-constexpr TrackSpec kMusic4{{{36, {51, 55, 60}}, {44, {51, 56, 60}}, {39, {51, 55, 58}}, {46, {50, 53, 58}}}, 60,  9, Lead::bells,       false, 41};
-constexpr TrackSpec kMusic5{{{42, {54, 57, 61}}, {38, {54, 57, 62}}, {45, {52, 57, 61}}, {40, {52, 56, 59}}}, 110, 16, Lead::strum,      true,  53};
+constexpr TrackScore kMusic1{{{45, {57, 60, 64}}, {41, {53, 57, 60}}, {48, {55, 60, 64}}, {43, {55, 59, 62}}}, 84, 12, Lead::arpeggio,    false, 11};
+constexpr TrackScore kMusic2{{{38, {53, 57, 62}}, {46, {53, 58, 62}}, {41, {53, 57, 60}}, {36, {52, 55, 60}}}, 70, 10, Lead::sparsePiano, false, 23};
+constexpr TrackScore kMusic3{{{40, {55, 59, 64}}, {36, {55, 60, 64}}, {43, {55, 59, 62}}, {38, {54, 57, 62}}}, 96, 14, Lead::pulse,       true,  37};
+constexpr TrackScore kMusic4{{{36, {51, 55, 60}}, {44, {51, 56, 60}}, {39, {51, 55, 58}}, {46, {50, 53, 58}}}, 60,  9, Lead::bells,       false, 41};
+constexpr TrackScore kMusic5{{{42, {54, 57, 61}}, {38, {54, 57, 62}}, {45, {52, 57, 61}}, {40, {52, 56, 59}}}, 110, 16, Lead::strum,      true,  53};
 // The launch: D minor, B flat, C, A major, driven.
-constexpr TrackSpec kEpicMusic{{{38, {50, 53, 57}}, {34, {50, 53, 58}}, {36, {52, 55, 60}}, {33, {49, 52, 57}}}, 120, 8, Lead::brass, true, 67};
+constexpr TrackScore kEpicMusic{{{38, {50, 53, 57}}, {34, {50, 53, 58}}, {36, {52, 55, 60}}, {33, {49, 52, 57}}}, 120, 8, Lead::brass, true, 67};
 // The menu once the game was won: C, G, A minor, F, bright.
-constexpr TrackSpec kMenuEpic{{{36, {55, 60, 64}}, {43, {55, 59, 62}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}}, 100, 8, Lead::brass, true, 71};
+constexpr TrackScore kMenuEpic{{{36, {55, 60, 64}}, {43, {55, 59, 62}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}}, 100, 8, Lead::brass, true, 71};
 
 double Pad(double tau, double length, double hz)
 {
@@ -224,7 +224,7 @@ void AddDrums(Samples& out, bool wrap, double start, double beat, std::uint32_t 
     }
 }
 
-Samples RenderTrack(const TrackSpec& t, std::size_t n, bool wrap)
+Samples RenderTrack(const TrackScore& t, std::size_t n, bool wrap)
 {
     Samples out(n);
     const double beat = BeatSeconds(t);
@@ -495,8 +495,8 @@ struct ClipRow {
     int sampleRate = kSynthSampleRate;
 };
 
-template <const TrackSpec& Spec> Samples Track(std::size_t n) { return RenderTrack(Spec, n, false); }
-template <const TrackSpec& Spec> Samples LoopTrack(std::size_t n) { return RenderTrack(Spec, n, true); }
+template <const TrackScore& Score> Samples Track(std::size_t n) { return RenderTrack(Score, n, false); }
+template <const TrackScore& Score> Samples LoopTrack(std::size_t n) { return RenderTrack(Score, n, true); }
 template <int V> Samples Male(std::size_t n) { return RenderMaleCry(n, V); }
 template <int V> Samples Female(std::size_t n) { return RenderFemaleCry(n, V); }
 template <int V> Samples Dog(std::size_t n) { return RenderDogCry(n, V); }
