@@ -15,7 +15,7 @@ std::optional<int> ParsePositive(std::string_view s)
 std::string AppUsage()
 {
     return "usage: hexodus [--scene NAME] [--size WxH] [--screenshot FILE --frames N] [--check-screenshot FILE]\n"
-           "  --scene NAME             first scene (default gameplay)\n"
+           "  --scene NAME             first scene (default bootScene)\n"
            "  --size WxH               window size in pixels (default 1280x720)\n"
            "  --screenshot FILE        render N frames of 1/60 s, save them as a PNG and exit\n"
            "  --frames N               frames before the screenshot (default 1)\n"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 struct AppOptions {
-    std::string scene = "gameplay";    // the first scene
+    std::string scene = "bootScene";   // the first scene
     int width = 1280;                   // window size, pixels
     int height = 720;
     std::string screenshotFile;         // when set: render `frames` frames, save, exit

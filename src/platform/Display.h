@@ -1,6 +1,7 @@
 #pragma once
 // Display settings and the application's lifetime: the resolution list, resolution, full
-// screen, vertical sync, the target frame rate and quitting.
+// screen, vertical sync, the target frame rate, quitting, the system pointer and the
+// application settings (running in the background, the screen saver).
 
 #include <array>
 #include <optional>
@@ -61,4 +62,28 @@ public:
     // The drawing surface's size in pixels.
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
+
+    // --- The system pointer (the frame loop applies the request after each frame) ---
+    void SetCursorVisible(bool visible) { cursorVisible = visible; }
+    bool IsCursorVisible() const { return cursorVisible; }
+
+    // --- Application settings ---
+    // Off: while the window has no focus or is minimised no frame runs (no game time,
+    // routines, tweens or voices advance) until the focus is back.
+    void SetRunInBackground(bool run) { runInBackground = run; }
+    bool RunsInBackground() const { return runInBackground; }
+    // On: the screen saver stays off while the game runs.
+    virtual void SetScreenNeverSleeps(bool never) { screenNeverSleeps = never; }
+    bool ScreenNeverSleeps() const { return screenNeverSleeps; }
+    // Whether the window has the input focus and is shown; the event layer reports it.
+    void SetFocused(bool focused) { hasFocus = focused; }
+    bool HasFocus() const { return hasFocus; }
+    // True while frames must wait: no focus and not allowed to run in the background.
+    bool IsHeldInBackground() const { return !runInBackground && !hasFocus; }
+
+private:
+    bool cursorVisible = true;
+    bool runInBackground = true;
+    bool screenNeverSleeps = false;
+    bool hasFocus = true;
 };

@@ -11,6 +11,7 @@
 
 class Display;
 class Renderer;
+class SoundSystem;
 class SpriteAtlas;
 class InputState;
 
@@ -27,7 +28,9 @@ std::int64_t MicrosToWait(int targetFrameRate, std::int64_t frameMicros);
 
 class FrameLoop {
 public:
-    FrameLoop(SceneManager& scenes, SpriteAtlas& atlas, Display& display);
+    // `sound` (may be null: the scenes get a silent one) is updated once per frame with the
+    // frame's real time; it must outlive the loop.
+    FrameLoop(SceneManager& scenes, SpriteAtlas& atlas, Display& display, SoundSystem* sound = nullptr);
 
     // Loads the first scene at once, before the first frame. False (logged) for an unknown name.
     bool StartWith(std::string_view sceneName, const InputState& input);
@@ -43,5 +46,6 @@ private:
     SceneManager& scenes;
     SpriteAtlas& atlas;
     Display& display;
+    SoundSystem* sound;
     FrameClock clock;
 };

@@ -8,6 +8,7 @@ class Display;
 class FrameClock;
 class Renderer;
 class SceneManager;
+class SoundSystem;
 class SpriteAtlas;
 class TagRegistry;
 class InputState;
@@ -20,6 +21,7 @@ struct FrameContext {
     SpriteAtlas& atlas;       // shared by every scene; regions stay registered across scenes
     Display& display;
     TagRegistry& tags;        // the objects of the scene being called
+    SoundSystem& sound;       // the run's sound service (a silent one when there is no device)
 };
 
 // What a scene draws with.

@@ -65,7 +65,7 @@ void SceneManager::CancelAsync()
 
 FrameContext SceneManager::ContextFor(Entry& entry, const FrameServices& s)
 {
-    return FrameContext{s.clock, s.input, *this, s.atlas, s.display, entry.tags};
+    return FrameContext{s.clock, s.input, *this, s.atlas, s.display, entry.tags, s.sound ? *s.sound : silentSound};
 }
 
 void SceneManager::Update(const FrameServices& services)

@@ -5,6 +5,7 @@
 // frame, while the current scene keeps running) and switches at the end of the frame in
 // which loading finished.
 
+#include "platform/NullSoundSystem.h"
 #include "platform/Scene.h"
 #include "platform/TagRegistry.h"
 
@@ -34,6 +35,7 @@ struct FrameServices {
     const InputState& input;
     SpriteAtlas& atlas;
     Display& display;
+    SoundSystem* sound = nullptr;   // null: the scenes get a silent sound system
 };
 
 class SceneManager {
@@ -86,6 +88,9 @@ private:
     void SwitchTo(Entry&& next);
     void CancelAsync();
 
+    // For services without a sound system. First, so it outlives the scenes, which may
+    // stop their voices when they are destroyed.
+    NullSoundSystem silentSound;
     std::map<std::string, SceneFactory, std::less<>> factories;
     Entry active;
     std::string pendingName;                       // a LoadScene due at the end of the frame

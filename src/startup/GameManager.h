@@ -12,6 +12,7 @@
 #include "camp/CampManagerWidgets.h"
 #include "camp/CampPanelState.h"
 #include "camp/CarPanelState.h"
+#include "frontend/OptionsPanel.h"
 #include "interface/CharacterCard.h"
 #include "interface/ConsolePanel.h"
 #include "interface/GroupHudState.h"
@@ -45,6 +46,8 @@
 class CarObject;
 class CharacterObject;
 class CharacterStats;
+class Display;
+class FrameClock;
 class Item;
 class LocalizationManager;
 class Location;
@@ -772,6 +775,39 @@ public:
     // --- Pause and options (frontend/GameManager_Options.cpp) ---
     void PressPauseSettings();
     void CloseSettingsPanel();
+    // The settings the options edit besides those above (the field is the settings key).
+    bool confirmToScrap = false;
+    float grayScale = 0.0f;
+    bool isFullScreen = true;
+    bool isVSync = true;
+    int currentResolution = 9;
+    float uiScale = 1.0f;
+    int language = 0;                    // language index 0-7
+    std::string settingsFile = "settings.txt";
+    int currentOptionsPanelOpen = 0;     // the options tab shown last (0 general, 1 video, 2 audio)
+    float cameraGrayscale = 0.0f;        // strength of the main camera's grayscale filter; the scene draws with it
+    Display* display = nullptr;          // the scene's display; null: display settings are only stored
+    // The heads-up display is laid out for 1280 x 720 and the panels for 1920 wide: the
+    // display's canvas takes the interface scale times this.
+    static constexpr float kHudScaleMultiplier = 1.5f;
+    // The scene reloads the texts of `language` and redraws its texts (the options panel
+    // redraws its own).
+    std::function<void()> onLanguageChanged;
+    std::unique_ptr<OptionsPanel> optionsPanel;
+    // Builds the pause and options panel on `parent` (a canvas root the interface scale
+    // sets, over the display's canvas) and binds it to these fields.
+    void BuildOptionsPanel(UiNode& parent);
+    // The auto-save cadence: 0 -> 1 -> ... -> 4 -> 0, the label, saved; no click sound.
+    void PressAutoSave();
+    void PressAchievements() {}
+    // Applies the loaded settings: auto-save label, vertical sync, full screen, canvas
+    // scale, grayscale filter, the grid overlay, the three volume categories. The
+    // resolution is not applied.
+    void SetInitialSettings();
+    // uiScale from the drawable width (0.5 / 0.67 / 0.8 / 1.0), applied and saved.
+    void SetScaleFactorAccordingToDevice();
+    // The canvases take uiScale (the display's times kHudScaleMultiplier).
+    void ApplyInterfaceScale();
 
     // --- Panel animation (interface/GameManager_Panels.cpp) ---
     // Scale 0, shown, grown to 1 in 0.2 s.
@@ -811,6 +847,53 @@ public:
     Routine FadeOutSound(SoundSource* audioSource, float FadeTime, int typeOfSound);
     // Starts `audioSource` at volume 0 and fades it up to its category's volume.
     Routine FadeInSound(SoundSource* audioSource, float FadeTime, int typeOfSound);
+    // The volume settings (0-1), loaded from the settings file by the start-up and edited
+    // in the options.
+    float soundFxVolume = 1.0f;
+    float ambientFxVolume = 1.0f;
+    float musicFxVolume = 0.6f;
+    // The playlist's tracks; trackList is filled by SetMusic.
+    SoundSource Music1{"Music1", 3, 0.6f};
+    SoundSource Music2{"Music2", 3, 0.6f};
+    SoundSource Music3{"Music3", 3, 0.6f};
+    SoundSource Music4{"Music4", 3, 0.6f};
+    SoundSource Music5{"Music5", 3, 0.6f};
+    std::vector<SoundSource*> trackList;
+    // In no volume category: they play at the volume given here.
+    SoundSource EpicMusic{"EpicMusic", 0, 1.0f, true};
+    SoundSource RocketLaunchSound{"RocketLaunchSound", 0};
+    SoundSource survivorDeadSong{"survivorDeadSong", 1};
+    std::vector<SoundSource> maleDeathSounds = SoundSourceList("maleDeathSounds", 3);
+    std::vector<SoundSource> femaleDeathSounds = SoundSourceList("femaleDeathSounds", 3);
+    std::vector<SoundSource> dogDeadSounds = SoundSourceList("dogDeadSounds", 2);
+    SoundSource ambientWastelandSound{"ambientWastelandSound", 2, 1.0f, true};
+    SoundSource introSound{"introSound", 1};
+    const FrameClock* frameClock = nullptr;   // the scene's clock: fades step by its game delta (1/60 s without)
+    // The sources of each category, in the order the volume operations set them (the
+    // lists are fixed: a source field added to the controller is added to its list).
+    std::vector<SoundSource*> EffectSoundSources();
+    std::vector<SoundSource*> AmbientSoundSources();
+    std::vector<SoundSource*> MusicSoundSources();
+    // Every source the scene connects to its sound system: the three lists plus those in
+    // no category.
+    std::vector<SoundSource*> AllSoundSources();
+    // The volume setting of category code `typeOfSound` (3 music, 2 ambient, else effects).
+    float CategoryVolume(int typeOfSound) const;
+    // Each sets every source of its category to its setting.
+    void SetSoundVolume();
+    void SetAmbientVolume();
+    void SetMusicVolume();
+    // Appends Music1 to Music5 to trackList.
+    void SetMusic();
+    // The playlist routine, started by name ("MusicListener"): waits 13 s of game time,
+    // ends at story stage 15, picks a random track when none plays (not while the sad song
+    // plays), then starts its successor.
+    Routine MusicListener();
+    // Starts MusicListener on the controller's runner (the intro fade's end calls it).
+    void StartMusicListener();
+    // `count` sources "name0", "name1", ... of the effects category.
+    static std::vector<SoundSource> SoundSourceList(const std::string& name, int count);
+    static constexpr float kMusicCheckSeconds = 13.0f;
 
     // --- End of the game (turn/GameManager_Ending.cpp) ---
     // The save slots and the running game's slot file (empty until the start-up picks it).
@@ -887,7 +970,7 @@ public:
     std::function<void(std::string_view)> loadSceneAsync;
 
     // --- Start-up (startup/GameManager_StartUp.cpp) ---
-    std::string settingsFile = "settings.txt";
+    // (settingsFile and the interface settings of "settings.txt" are with the options)
     std::string saveslot1 = "saveslot1.txt";
     std::string saveslot2 = "saveslot2.txt";
     std::string saveslot3 = "saveslot3.txt";
@@ -895,17 +978,6 @@ public:
     bool vipMode = false;
     std::vector<int> itemID_schematicsFound;   // learned schematics, in the order found
     bool HasShowBuildCampTut = false;
-    // Interface settings of "settings.txt" (their keys are the field names).
-    bool confirmToScrap = false;
-    float grayScale = 0.0f;
-    bool isFullScreen = true;
-    bool isVSync = true;
-    int currentResolution = 9;
-    float uiScale = 1.0f;
-    float soundFxVolume = 1.0f;
-    float ambientFxVolume = 1.0f;
-    float musicFxVolume = 0.6f;          // the running value; a missing key is seeded 0.75
-    int language = 0;
     float originalCanvasScale = 1.0f;
     bool firstTime = true;
     bool willDisplayTutorial = true;
@@ -955,11 +1027,8 @@ public:
     SoundSource* CurrentMusicPlaying() const { return currentMusicPlaying; }
     void SetCurrentMusicPlaying(SoundSource* source) { currentMusicPlaying = source; }
 
-    // --- Entry points of the options, music and story work (frontend/, turn/) ---
-    void SetInitialSettings();
-    void SetScaleFactorAccordingToDevice();
-    void SetMusic();
-    void MusicListener();
+    // (SetInitialSettings, SetScaleFactorAccordingToDevice, SetMusic and the playlist are
+    // with the options and the music)
 
     // --- Story (turn/GameManager_Story.cpp) ---
     // (currentStoryStage and the found parts are with the story buttons above)
@@ -1045,6 +1114,15 @@ public:
     void PlayEpicMusic();
     // A death cry fitting the survivor, then the sad song.
     void PlaySurvivorDeadSound(const CharacterStats& thisCharacter);
+    // Each plays one random cry of its list.
+    void PlayDeadDog();
+    void GetRandomFemaleDeathSound();
+    void GetRandomMaleDeathSound();
+    // Starts SurvivorDeadSadSong by name ("SurvivorDeadSadSong").
+    void PlaySurvivorDeadSadSong();
+    // Real time: after 1 s the music fades out (0.1 s) and the sad song plays; 12.5 s later
+    // the music fades back in (2 s) when a track plays.
+    Routine SurvivorDeadSadSong();
 
     // --- Found-survivor panel (interface/GameManager_NewSurvivor.cpp) ---
     InterfaceObject NewFoundSurvivorPanel;

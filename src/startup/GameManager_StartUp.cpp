@@ -160,7 +160,7 @@ Routine GameManager::BlackFaderIntro()
     co_await WaitSeconds{kIntroEndAfterSeconds};
     BlackFader.shown = false;
     if (!isLoadGame && hasTutorialTooltips) OpenPanelWithAnimationScale(TutorialIntro);
-    MusicListener();
+    StartMusicListener();
 }
 
 void GameManager::PressNextTutorial(int value)

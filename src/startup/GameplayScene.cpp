@@ -111,6 +111,11 @@ void GameplayScene::Start(FrameContext& ctx)
     rts.cameraOrthoValue = kCameraOrthoValue;
     rts.speed = kCameraSpeed;
     BuildInterface(ctx);
+    // Sound: the controller's hooks and sources play through the run's sound system.
+    RegisterGameSounds(ctx.sound);
+    sounds = std::make_unique<SceneSounds>(ctx.sound, random);
+    sounds->ConnectGameManager(manager);
+    manager.frameClock = &ctx.clock;
     SceneManager* scenes = &ctx.scenes;
     manager.loadSceneAsync = [scenes](std::string_view name) { scenes->LoadSceneAsync(name); };
     if (!manager.StartScene()) return;   // a damaged slot: back to the menu
@@ -143,7 +148,19 @@ void GameplayScene::BuildInterface(FrameContext& ctx)
     manager.BuildStoryPanels(root);
     tutorialPanels.Build(root, manager);
     manager.BuildCampPanels(root);
-    BuildPauseStandIn(root, ctx.display);
+    // The pause and options panel over the display, on its own canvas: the panels are
+    // laid out for a 1920-wide screen, the display for 1280 x 720.
+    UiNode& optionsRoot = ui.AddCanvas("options", 10).Root();
+    manager.display = &ctx.display;
+    manager.onLanguageChanged = [this] {
+        texts.SetToLoadNewLanguage();
+        for (const std::string& name : LocalizationResourceNames(manager.language)) texts.LoadLocalizedText(name);
+        manager.RefreshGroupHudTexts();
+    };
+    manager.BuildOptionsPanel(optionsRoot);
+    BuildSaveAndExitButton(*manager.optionsPanel->SaveAndExitPlace);
+    manager.SetInitialSettings();
+    manager.SetScaleFactorAccordingToDevice();
 }
 
 void GameplayScene::Update(FrameContext& ctx)
@@ -166,13 +183,16 @@ void GameplayScene::Update(FrameContext& ctx)
     manager.UpdateGroupHud();
     manager.UpdateSheetPanels();
     manager.UpdateEndScreen();
-    if (pauseStandIn) pauseStandIn->SetActive(manager.PauseAndSettingsPanel.shown);
     tutorialPanels.Update();
     // The end screen's continue: its button, or Enter once it shows.
     if (manager.endPanel.continueShown && in.GetKeyDown(Key::returnKey)) manager.PressContinueToMainMenu();
     generator.StepGroupAnimations(ctx.clock.DeltaGameMicros());
     FollowRocket();
     ui.Update(ctx.clock.UnscaledDeltaTime());
+    if (sounds) sounds->Update();
+    if (manager.optionsPanel) manager.optionsPanel->SyncBackdrop();
+    // The pointer hides while the view is dragged and over an enemy's target mark.
+    ctx.display.SetCursorVisible(manager.mouseCursorShown && !rts.IsCursorHidden());
 }
 
 void GameplayScene::UpdateCamera(const FrameContext& ctx)
@@ -247,6 +267,7 @@ void GameplayScene::Draw(DrawContext& draw)
 {
     Renderer& r = draw.renderer;
     r.Clear(kBackground);
+    r.SetGrayscale(manager.cameraGrayscale);
     camera.SetViewport(r.Width(), r.Height());
     AddFigures(draw.atlas);
     drawList.Begin(draw.atlas, camera);
@@ -322,6 +343,7 @@ void GameplayScene::OnApplicationPause(bool paused) { manager.OnApplicationPause
 
 void GameplayScene::OnDestroy()
 {
+    if (sounds) sounds->DisconnectAll();
     if (!tags) return;
     tags->Unregister("manager", &manager);
     tags->Unregister("generator", &generator);
@@ -329,26 +351,11 @@ void GameplayScene::OnDestroy()
     tags = nullptr;
 }
 
-void GameplayScene::BuildPauseStandIn(UiNode& root, Display& display)
+void GameplayScene::BuildSaveAndExitButton(UiNode& place)
 {
-    pauseStandIn = &hud::AddFill(root, "PauseStandIn");
-    pauseStandIn->Add<UiImage>(kNoSprite, Color{0.0f, 0.0f, 0.0f, 0.55f});   // takes the clicks off the map
-    UiNode& box = hud::AddBox(*pauseStandIn, "box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300.0f, 216.0f});
-    hud::AddPanelLook(box);
-    UiNode& title = hud::AddBox(box, "title", {0.5f, 1}, {0.5f, 1}, {0, -14.0f}, {280.0f, 34.0f});
-    hud::AddText(title, manager.Localized("hudPaused"), 24.0f, hud::kHighlightColor, UiAlign::middleCenter);
-    struct Choice { const char* key; float y; };
-    for (const Choice choice : {Choice{"hudResume", -70.0f}, Choice{"saveAndExit", -116.0f}, Choice{"hudQuit", -162.0f}}) {
-        UiNode& button = hud::AddBox(box, choice.key, {0.5f, 1}, {0.5f, 1}, {0, choice.y}, {200.0f, 36.0f});
-        hud::AddPanelLook(button, hud::kButtonColor);
-        hud::AddLabel(button, "label", manager.Localized(choice.key), 16.0f, hud::kCaptionColor, UiAlign::middleCenter);
-        auto& press = button.Add<UiButton>();
-        if (std::string_view(choice.key) == "hudResume")
-            press.onClick = [this](PointerButton) { manager.CloseSettingsPanel(); };
-        else if (std::string_view(choice.key) == "saveAndExit")
-            press.onClick = [this](PointerButton) { manager.PressSaveAndExit(); };
-        else
-            press.onClick = [&display](PointerButton) { display.RequestQuit(); };
-    }
-    pauseStandIn->SetActive(false);
+    // The pause panel's "Save and exit": the game saves a moment later and leaves.
+    UiNode& button = hud::AddFill(place, "SaveAndExit");
+    hud::AddPanelLook(button, hud::kButtonColor);
+    hud::AddLabel(button, "label", manager.Localized("saveAndExit"), 34.0f, hud::kCaptionColor, UiAlign::middleCenter);
+    button.Add<UiButton>().onClick = [this](PointerButton) { manager.PressSaveAndExit(); };
 }

@@ -19,6 +19,7 @@
 // (X next group, C / V survivors, Q act, T throw, Space next turn, Escape closes or pauses).
 
 #include "turn/WeatherView.h"
+#include "frontend/SceneSounds.h"
 #include "interface/CameraRTS.h"
 #include "interface/SmoothFollow2D.h"
 #include "platform/Camera.h"
@@ -42,6 +43,7 @@
 #include "world/CellArt.h"
 #include "world/MapGenerator.h"
 
+#include <memory>
 #include <vector>
 
 class Display;
@@ -95,8 +97,8 @@ private:
     // The rocket's installation works and launch flame follow the rocket.
     void FollowRocket();
 
-    // Pause stand-in until the options panel exists: a dimmed screen with resume and quit.
-    void BuildPauseStandIn(UiNode& root, Display& display);
+    // The "Save and exit" button in the pause panel's save-and-exit place.
+    void BuildSaveAndExitButton(UiNode& place);
 
     // Declared in dependency order: the generator goes first, then what it uses.
     SeededRandom random;
@@ -127,6 +129,7 @@ private:
     WalkableCell* hoveredCell = nullptr;
     bool pointerMoved = false;
     TagRegistry* tags = nullptr;
-    UiNode* pauseStandIn = nullptr;
     TutorialPanels tutorialPanels;
+    // Last, so it goes first: it unhooks the controller's sound sources.
+    std::unique_ptr<SceneSounds> sounds;
 };

@@ -8,11 +8,11 @@ namespace {
 AppOptionsResult Parse(std::vector<std::string_view> args) { return ParseAppOptions(args); }
 }
 
-TEST(AppOptions, DefaultsToTheTestSceneInAWindow)
+TEST(AppOptions, DefaultsToTheBootSceneInAWindow)
 {
     const AppOptionsResult r = Parse({});
     ASSERT_TRUE(r.options);
-    EXPECT_EQ(r.options->scene, "gameplay");
+    EXPECT_EQ(r.options->scene, "bootScene");
     EXPECT_TRUE(r.options->screenshotFile.empty());
     EXPECT_TRUE(r.options->checkScreenshotFile.empty());
     EXPECT_EQ(r.options->width, 1280);

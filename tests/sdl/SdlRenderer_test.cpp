@@ -217,6 +217,7 @@ TEST(SdlApp, ScreenshotRunWritesAPictureWithContent)
     std::filesystem::remove(path);
     AppOptions o;
     o.screenshotFile = path;
+    o.scene = "gameplay";   // the boot scene's logo only shows after 1.5 s
     o.frames = 3;
     o.width = 320;
     o.height = 180;

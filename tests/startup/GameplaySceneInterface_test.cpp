@@ -97,13 +97,17 @@ TEST_F(GameplayInterfaceTest, TheMapsPostsShowOnScreenAndANotificationSendsTheCa
     EXPECT_EQ(manager.ConsoleText(), "\nNot enough action points.");   // the scene speaks English
     manager.SetNotificationFoundNewItem(Vec2{300, -200});
     ASSERT_EQ(manager.ActiveNotifications().size(), 1u);
-    // The row starts at (120, 12) from the top-left: the first entry is centred at (148, 40).
-    input.OnMouseMove({148, 40});
+    // The row starts at (120, 12) canvas units from the top-left: the first entry is centred
+    // at (148, 40), on screen times the display's scale (0.5 x 1.5 on a 1280-wide screen).
+    const float scale = manager.uiScale * GameManager::kHudScaleMultiplier;
+    EXPECT_FLOAT_EQ(scale, 0.75f);
+    const Vec2 entry{148 * scale, 40 * scale};
+    input.OnMouseMove(entry);
     Frames(1);
     EXPECT_TRUE(manager.notificationPool->IsTooltipShown());
-    input.OnMouseButton(MouseButton::left, true, {148, 40});
+    input.OnMouseButton(MouseButton::left, true, entry);
     Frames(1);
-    input.OnMouseButton(MouseButton::left, false, {148, 40});
+    input.OnMouseButton(MouseButton::left, false, entry);
     Frames(1);
     EXPECT_TRUE(manager.ActiveNotifications().empty());
     EXPECT_EQ(Scene().CameraTarget().position, (Vec2{300, -200}));

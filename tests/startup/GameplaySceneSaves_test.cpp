@@ -2,6 +2,8 @@
 // writes no slot, a saved game loaded through the scene, the pause hooks, and save and
 // exit from the pause panel back to the menu. Each test has its own data folder.
 
+#include "frontend/OptionsPanel.h"
+#include "platform/UiNode.h"
 #include "SaveFixture.h"
 
 #include "frontend/GameScenes.h"
@@ -128,7 +130,10 @@ TEST_F(GameplaySceneSaves, SaveAndExitFromThePausePanelWritesTheSlotThenLeavesFo
     ASSERT_TRUE(Scene().Manager().PauseAndSettingsPanel.shown);
     EXPECT_FALSE(store.KeyExists("tile0", "saveslot1.txt"));
 
-    Click({640.0f, 386.0f});   // the middle button: save and exit
+    Frames(20);   // the panel grows in
+    const UiNode* button = Scene().Manager().optionsPanel->SaveAndExitPlace->Child(0);
+    ASSERT_NE(button, nullptr);
+    Click(button->LocalToScreen({0.0f, 0.0f}));   // save and exit
     Frames(11);
     EXPECT_FALSE(store.KeyExists("tile0", "saveslot1.txt"));
     Frames(2);

@@ -7,6 +7,7 @@
 #include "platform/HeadlessDisplay.h"
 #include "platform/Input.h"
 #include "platform/SpriteAtlas.h"
+#include "platform/UiNode.h"
 #include "platform/RecordingRenderer.h"
 #include "startup/GameplayScene.h"
 #include "camp/Location.h"
@@ -102,7 +103,7 @@ TEST_F(GameplaySceneTest, HoverMarkFollowsThePointerFromCellToCell)
     }
 }
 
-TEST_F(GameplaySceneTest, EscapePausesAndThePauseQuitButtonLeaves)
+TEST_F(GameplaySceneTest, EscapePausesAndSaveAndExitLeavesForTheMenu)
 {
     ASSERT_TRUE(loop.StartWith("gameplay", input));
     Frames(1);
@@ -110,16 +111,19 @@ TEST_F(GameplaySceneTest, EscapePausesAndThePauseQuitButtonLeaves)
     Frames(1);
     input.OnKeyUp(Key::escape);
     EXPECT_TRUE(Scene().Manager().PauseAndSettingsPanel.shown);
+    // "Save and exit" stands in the save-and-exit place of the pause panel, once it has grown.
+    Frames(20);
+    const UiNode* button = Scene().Manager().optionsPanel->SaveAndExitPlace->Child(0);
+    ASSERT_NE(button, nullptr);
+    const Vec2 at = button->LocalToScreen({0.0f, 0.0f});
+    input.OnMouseMove(at);
+    Frames(1);
+    input.OnMouseButton(MouseButton::left, true, at);
+    Frames(1);
+    input.OnMouseButton(MouseButton::left, false, at);
+    Frames(60);   // the save 0.2 s later, the leave at 0.4 s
+    EXPECT_EQ(scenes.ActiveSceneName(), "menuScene");
     EXPECT_FALSE(display.QuitRequested());
-    // The stand-in's quit button sits under its resume and save-and-exit buttons.
-    const Vec2 quit{640.0f, 432.0f};
-    input.OnMouseMove(quit);
-    Frames(1);
-    input.OnMouseButton(MouseButton::left, true, quit);
-    Frames(1);
-    input.OnMouseButton(MouseButton::left, false, quit);
-    Frames(1);
-    EXPECT_TRUE(display.QuitRequested());
 }
 
 namespace {

@@ -1,9 +1,10 @@
 // SdlApp::Run
 //   register scenes, refuse an unknown first scene
 //   StartSdl()        video (dummy driver for a screenshot run without a display), audio if any
-//   SdlRenderer, SdlDisplay, FrameLoop::StartWith(first scene)
+//   SdlRenderer, SdlDisplay, SdlSound, FrameLoop::StartWith(first scene)
 //   RunScreenshot()   N fixed frames, read pixels before present, SavePng
-//   RunInteractive()  PollSdlEvents, RunFrame(measured time), cursor, Present, wait out the frame
+//   RunInteractive()  PollSdlEvents, held in the background? wait for events with the voices
+//                     paused; else RunFrame(measured time), cursor, Present, wait out the frame
 #include "platform/sdl/SdlApp.h"
 
 #include "platform/AppOptions.h"
@@ -17,10 +18,12 @@
 #include "platform/sdl/SdlImageFile.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSound.h"
 #include "platform/sdl/SdlVersion.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -103,12 +106,24 @@ int RunInteractive(FrameLoop& loop, SdlRenderer& renderer, Display& display)
 {
     InputState input;
     std::int64_t last = NowMicros();
+    bool voicesPaused = false;
     while (!display.QuitRequested()) {
         const std::int64_t start = NowMicros();
         PollSdlEvents(input, display);
         for (bool paused : input.ApplicationPauseEvents()) loop.NotifyApplicationPause(paused);
         if (display.QuitRequested()) break;
+        if (display.IsHeldInBackground()) {
+            // Nothing advances while the game is away: the next frame starts from now.
+            if (!voicesPaused) Mix_Pause(-1);
+            voicesPaused = true;
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = NowMicros();
+            continue;
+        }
+        if (voicesPaused) Mix_Resume(-1);
+        voicesPaused = false;
         loop.RunFrame(ClampFrameDelta(start - last), input, renderer);
+        input.SetCursorVisible(display.IsCursorVisible());
         ApplySdlCursor(input);
         last = start;
         renderer.Present();
@@ -158,7 +173,9 @@ int SdlApp::Run(const AppOptions& o, const std::function<void(SceneManager&)>& r
         return 1;
     }
     SdlDisplay display(renderer->Window(), renderer->Sdl(), ro.vSync ? 1 : 0);
-    FrameLoop loop(scenes, atlas, display);
+    display.KeepWindowAsIs(screenshot);
+    SdlSound sound;
+    FrameLoop loop(scenes, atlas, display, &sound);
     loop.StartWith(o.scene, InputState{});
     const int code = screenshot ? RunScreenshot(o, loop, *renderer, display) : RunInteractive(loop, *renderer, display);
     scenes.Shutdown();

@@ -15,6 +15,7 @@ bool SdlDisplay::SetResolution(int width, int height, bool fullScreen)
         LogError("display: refused resolution " + size);
         return false;
     }
+    if (keepWindow) return true;
     // Leave full screen first: a window in full screen ignores size changes.
     SDL_SetWindowFullscreen(window, 0);
     SDL_SetWindowSize(window, width, height);
@@ -33,6 +34,7 @@ bool SdlDisplay::SetResolution(int width, int height, bool fullScreen)
 
 void SdlDisplay::SetFullScreen(bool on)
 {
+    if (keepWindow) return;
     // Desktop full screen keeps the desktop's mode: no mode switch, no flicker.
     if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         LogError(std::string("display: cannot change full screen: ") + SDL_GetError());
@@ -61,4 +63,13 @@ int SdlDisplay::ScreenHeight() const
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     return h;
+}
+
+void SdlDisplay::SetScreenNeverSleeps(bool never)
+{
+    Display::SetScreenNeverSleeps(never);
+    if (never)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }

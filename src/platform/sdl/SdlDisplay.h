@@ -22,6 +22,10 @@ public:
     bool QuitRequested() const override { return quit; }
     int ScreenWidth() const override;
     int ScreenHeight() const override;
+    void SetScreenNeverSleeps(bool never) override;
+    // A screenshot run keeps its window size and mode whatever the game asks, so its
+    // picture has the size the command line gave.
+    void KeepWindowAsIs(bool keep) { keepWindow = keep; }
 
 private:
     SDL_Window* window;
@@ -29,4 +33,5 @@ private:
     int vSync;
     int targetFrameRate = kDefaultTargetFrameRate;
     bool quit = false;
+    bool keepWindow = false;
 };

@@ -18,9 +18,19 @@ void PollSdlEvents(InputState& input, Display& display)
             continue;
         }
         if (e.type == SDL_WINDOWEVENT) {
-            const Uint8 w = e.window.event;
-            if (w == SDL_WINDOWEVENT_FOCUS_LOST || w == SDL_WINDOWEVENT_MINIMIZED) input.OnApplicationPause(true);
-            if (w == SDL_WINDOWEVENT_FOCUS_GAINED || w == SDL_WINDOWEVENT_RESTORED) input.OnApplicationPause(false);
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED:
+                display.SetFocused(true);
+                input.OnApplicationPause(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                display.SetFocused(false);
+                input.OnApplicationPause(true);
+                break;
+            default: break;
+            }
         }
         FeedSdlEvent(e, input);
     }
