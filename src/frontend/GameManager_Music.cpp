@@ -58,6 +58,9 @@ std::vector<SoundSource*> GameManager::EffectSoundSources()
     AppendList(out, dogDeadSounds);
     out.push_back(&survivorDeadSong);
     out.push_back(&introSound);
+    out.push_back(&carMovingSound);
+    out.push_back(&APCMovingSound);
+    out.push_back(&TankMovingSound);
     return out;
 }
 

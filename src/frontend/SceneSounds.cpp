@@ -7,8 +7,14 @@
 
 #include "frontend/SceneSounds.h"
 
+#include "art/CampSounds.h"
+#include "art/CarSounds.h"
+#include "art/CombatSounds.h"
 #include "art/FrontendSounds.h"
+#include "art/InventorySounds.h"
 #include "art/SoundSynth.h"
+#include "art/StorySounds.h"
+#include "art/WeatherSounds.h"
 #include "interface/LoopingSound.h"
 #include "interface/SoundSource.h"
 #include "platform/Log.h"
@@ -43,6 +49,58 @@ constexpr GameSoundRow kGameSoundClips[] = {
     { GameSound::fatMutantExplosionSound,    { "fatMutantExplosionSound",    "explosion",        false } },
     { GameSound::defeatSound,                { "defeatSound",                "transitionWhoosh", false } },
     { GameSound::radiationEnterSound,        { "radiationEnterSound",        "notificationPing", false } },
+    { GameSound::jumpSound,                    { "jumpSound",                    "transitionWhoosh", false } },
+    { GameSound::thunderSounds,                { "thunderSounds",                "explosion",        true  } },
+    { GameSound::grenadeExplosionSound,        { "grenadeExplosionSound",        "explosion",        false } },
+    { GameSound::ScrapItemSounds,              { "ScrapItemSounds",              "click",            true  } },
+    { GameSound::introSound,                   { "introSound",                   "transitionWhoosh", false } },
+    { GameSound::ambientWastelandSound,        { "ambientWastelandSound",        "ambientWind",      false } },
+    { GameSound::emergencySirenSound,          { "emergencySirenSound",          "transitionWhoosh", false } },
+    { GameSound::fillGasSound,                 { "fillGasSound",                 "click",            false } },
+    { GameSound::engineStartCarSound,          { "engineStartCarSound",          "click",            false } },
+    { GameSound::UnnarmedHitSound,             { "UnnarmedHitSound",             "meleeHit",         false } },
+    { GameSound::knucledusterSounds,           { "knucledusterSounds",           "click",            true  } },
+    { GameSound::knifeSound,                   { "knifeSound",                   "meleeHit",         false } },
+    { GameSound::wrenchSound,                  { "wrenchSound",                  "meleeHit",         false } },
+    { GameSound::batSound,                     { "batSound",                     "meleeHit",         false } },
+    { GameSound::fireExtSound,                 { "fireExtSound",                 "meleeHit",         false } },
+    { GameSound::fryingPanSound,               { "fryingPanSound",               "meleeHit",         false } },
+    { GameSound::policebatonSound,             { "policebatonSound",             "meleeHit",         false } },
+    { GameSound::axeSound,                     { "axeSound",                     "meleeHit",         false } },
+    { GameSound::militaryKnifeSound,           { "militaryKnifeSound",           "meleeHit",         false } },
+    { GameSound::guitarSound,                  { "guitarSound",                  "meleeHit",         false } },
+    { GameSound::shovelSound,                  { "shovelSound",                  "meleeHit",         false } },
+    { GameSound::swordSound,                   { "swordSound",                   "meleeHit",         false } },
+    { GameSound::katanaSound,                  { "katanaSound",                  "meleeHit",         false } },
+    { GameSound::sledgeHammerSound,            { "sledgeHammerSound",            "meleeHit",         false } },
+    { GameSound::chainsawSound,                { "chainsawSound",                "meleeHit",         false } },
+    { GameSound::handgunSound,                 { "handgunSound",                 "gunshot",          false } },
+    { GameSound::uziSound,                     { "uziSound",                     "gunshot",          false } },
+    { GameSound::submachineSound,              { "submachineSound",              "gunshot",          false } },
+    { GameSound::assaultRifleSound,            { "assaultRifleSound",            "gunshot",          false } },
+    { GameSound::tacticalRifleSound,           { "tacticalRifleSound",           "gunshot",          false } },
+    { GameSound::sniperSound,                  { "sniperSound",                  "gunshot",          false } },
+    { GameSound::shotgunSound,                 { "shotgunSound",                 "gunshot",          false } },
+    { GameSound::autoshotgunSound,             { "autoshotgunSound",             "gunshot",          false } },
+    { GameSound::grenadeLauncherSound,         { "grenadeLauncherSound",         "click",            false } },
+    { GameSound::minigunSound,                 { "minigunSound",                 "gunshot",          false } },
+    { GameSound::handgunSupressorSound,        { "handgunSupressorSound",        "gunshot",          false } },
+    { GameSound::uziSupressorSound,            { "uziSupressorSound",            "gunshot",          false } },
+    { GameSound::submachineSupressorSound,     { "submachineSupressorSound",     "gunshot",          false } },
+    { GameSound::assaultRifleSupressorSound,   { "assaultRifleSupressorSound",   "gunshot",          false } },
+    { GameSound::tacticalRifleSupressorSound,  { "tacticalRifleSupressorSound",  "gunshot",          false } },
+    { GameSound::sniperSupressorSound,         { "sniperSupressorSound",         "gunshot",          false } },
+    { GameSound::grenadeThrowSound,            { "grenadeThrowSound",            "transitionWhoosh", false } },
+    { GameSound::molotovThrowSound,            { "molotovThrowSound",            "transitionWhoosh", false } },
+    { GameSound::molotovExplosionSound,        { "molotovExplosionSound",        "explosion",        false } },
+    { GameSound::putExplosiveGroundSound,      { "putExplosiveGroundSound",      "click",            false } },
+    { GameSound::firestartSound,               { "firestartSound",               "explosion",        false } },
+    { GameSound::carHitZombiesSound,           { "carHitZombiesSound",           "meleeHit",         false } },
+    { GameSound::mutantCommonAttackSounds,     { "mutantCommonAttackSounds",     "zombieGroan",      true  } },
+    { GameSound::nightlyMutantAttackSounds,    { "nightlyMutantAttackSounds",    "zombieGroan",      true  } },
+    { GameSound::superMutantBruteAttackSounds, { "superMutantBruteAttackSounds", "zombieGroan",      true  } },
+    { GameSound::pukeFatMutantSound,           { "pukeFatMutantSound",           "zombieGroan",      false } },
+    { GameSound::mutantScreamSound,            { "mutantScreamSound",            "zombieGroan",      false } },
 };
 
 constexpr InterfaceSoundRow kInterfaceSoundClips[] = {
@@ -58,6 +116,9 @@ constexpr InterfaceSoundRow kInterfaceSoundClips[] = {
     { InterfaceSound::outOfAmmoSound,        { "outOfAmmoSound",        "click",            false } },
     { InterfaceSound::moveSounds,            { "moveSounds",            "hop",              true  } },
     { InterfaceSound::fireHitSound,          { "fireHitSound",          "explosion",        false } },
+    { InterfaceSound::radioSound,                   { "radioSound",                   "click",            false } },
+    { InterfaceSound::equipItemSound,               { "equipItemSound",               "click",            false } },
+    { InterfaceSound::itemThrowAwaySound,           { "itemThrowAwaySound",           "transitionWhoosh", false } },
 };
 
 // The game's looping sounds that are LoopingSound fields: one row each.
@@ -122,6 +183,12 @@ void RegisterGameSounds(SoundSystem& sounds)
     if (sounds.Find("soundClick").IsValid()) return;
     RegisterSynthSounds(sounds);
     RegisterFrontendSounds(sounds);
+    StorySounds::RegisterStorySounds(sounds);
+    RegisterWeatherSounds(sounds);
+    RegisterCombatSounds(sounds);
+    RegisterCampSounds(sounds);
+    RegisterInventorySounds(sounds);
+    RegisterCarSounds(sounds);
 }
 
 SceneSounds::SceneSounds(SoundSystem& sound_, RandomSource& random_) : sound(sound_), random(random_) {}

@@ -16,7 +16,6 @@ enum class InterfaceSound : int {
     moveSounds,              // one of the footstep sounds, picked by the scene
     fireHitSound,
     radioSound,              // the comm tower's radio: static and tones
-    RocketLaunchSound,       // the launch: a rising roar (no volume category)
     equipItemSound,          // an item put into an equipment slot
     itemThrowAwaySound,      // marked items thrown away
 };

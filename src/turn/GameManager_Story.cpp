@@ -160,7 +160,8 @@ void GameManager::PressLaunchRocket()
     // The game ends once: from here no turn starts, nothing saves and no loss counts.
     if (rocketLaunched || isLose) return;
     rocketLaunched = true;
-    if (playInterfaceSound) playInterfaceSound(InterfaceSound::RocketLaunchSound);
+    // At the volume the scene gave it: the launch belongs to no volume category.
+    RocketLaunchSound.Play();
     for (UiNode* node : UIToRemoveAfterEnding)
         if (node) node->SetActive(false);
     if (generator) {

@@ -68,7 +68,7 @@ TEST(VolumeCategories, EachSettingReachesEverySourceOfItsCategoryAndNoOther)
     EXPECT_FLOAT_EQ(m.EpicMusic.volume, 0.9f);
     EXPECT_FLOAT_EQ(m.RocketLaunchSound.volume, 0.8f);
     // Every cry of every list counts, and the rain is ambient.
-    EXPECT_EQ(m.EffectSoundSources().size(), 3u + 3u + 2u + 2u);
+    EXPECT_EQ(m.EffectSoundSources().size(), 3u + 3u + 2u + 2u + 3u);   // with the three engine loops
     EXPECT_EQ(m.rainSound.volume, 0.4f);
     EXPECT_FLOAT_EQ(m.CategoryVolume(3), 0.5f);
     EXPECT_FLOAT_EQ(m.CategoryVolume(2), 0.4f);

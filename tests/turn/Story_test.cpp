@@ -272,7 +272,7 @@ TEST(StoryLaunch, TheRocketFliesThenTheGameIsWonOnceAndTheSlotIsGone)
     m.currentStoryStage = 15;
 
     m.PressLaunchRocket();
-    EXPECT_EQ(w.Played(InterfaceSound::RocketLaunchSound), 1);
+    EXPECT_EQ(w.manager.RocketLaunchSound.timesPlayed, 1);
     EXPECT_FALSE(w.generator.rocketInstallingEffect.visible);
     EXPECT_TRUE(w.generator.rocketLaunchFlame.visible);
     EXPECT_FALSE(group.IsFigureShown());
@@ -307,7 +307,7 @@ TEST(StoryLaunch, TheRocketFliesThenTheGameIsWonOnceAndTheSlotIsGone)
     EXPECT_TRUE(m.endPanel.continueShown);
 
     m.PressLaunchRocket();
-    EXPECT_EQ(w.Played(InterfaceSound::RocketLaunchSound), 1) << "the game ends once";
+    EXPECT_EQ(w.manager.RocketLaunchSound.timesPlayed, 1) << "the game ends once";
     std::filesystem::remove_all(folder);
 }
 
