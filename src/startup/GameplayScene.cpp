@@ -51,8 +51,10 @@ constexpr Color kBackground = Color::Rgb8(20, 22, 20);
 
 }  // namespace
 
-GameplayScene::GameplayScene()
-    : random(SeededRandom::SeedFromTime()), textResources(AssetFolder() / "text"), texts(textResources),
+GameplayScene::GameplayScene() : GameplayScene(SeededRandom::SeedFromTime()) {}
+
+GameplayScene::GameplayScene(std::uint64_t seed)
+    : random(seed), textResources(AssetFolder() / "text"), texts(textResources),
       manager(tweens, random, &texts), generator(random, routines, tweens),
       rts(camera, cameraTarget), follow(camera, cameraTarget)
 {

@@ -37,6 +37,7 @@
 #include "world/CellArt.h"
 #include "world/MapGenerator.h"
 
+#include <cstdint>
 #include <vector>
 
 class Display;
@@ -48,7 +49,11 @@ struct WorldText;
 
 class GameplayScene final : public Scene {
 public:
+    // A new game on a time-seeded random source: every map differs.
     GameplayScene();
+    // A new game whose every roll comes from a random source seeded with `seed`: the same
+    // seed and the same input give the same game.
+    explicit GameplayScene(std::uint64_t seed);
 
     float Load(FrameContext& ctx) override;
     void Start(FrameContext& ctx) override;
