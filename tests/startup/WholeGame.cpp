@@ -370,6 +370,7 @@ void WholeGame::Frame()
     scenes.EndFrame(services);
     input.BeginFrame();
     ++result.frames;
+    if (options.checkEveryFrame) Check("a frame");
 }
 
 void WholeGame::Note(std::string line)
@@ -474,7 +475,12 @@ std::string WholeGame::CheckWorld() const
         if (!group.isCharacterGroupActive) continue;
         const WalkableCell* cell = g.CellAt(group.myPoint);
         if (!cell) return "an active group stands off the grid at " + at(group.myPoint);
-        if (!cell->IsOcupied) return "the cell " + at(group.myPoint) + " of an active group is not marked occupied";
+        if (!cell->IsOcupied) {
+            int sharing = 0;
+            for (const auto& other : g.listOfCharacterGroups) sharing += other->isCharacterGroupActive && other->myPoint == group.myPoint;
+            return "the cell " + at(group.myPoint) + " of an active group is not marked occupied (side " +
+                   std::to_string(int(group.typeOfCharacterControl)) + ", " + std::to_string(sharing) + " groups there)";
+        }
         if (group.IsPlayerGroup()) {
             if (group.canAction)
                 for (const CharacterStats& member : group.listOfCharacters)

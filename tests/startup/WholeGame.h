@@ -18,6 +18,7 @@ struct WholeGameOptions {
     std::int64_t frameMicros = 1'000'000 / 60;   // fake-clock step of one frame
     int drawEveryFrames = 0;             // draw the scene every n frames (0: never)
     int keptActions = 20;                // how many of the last actions a fault report shows
+    bool checkEveryFrame = false;        // replaying a fault: find the frame that broke the rule
 };
 
 enum class WholeGameEnding { won, lost, turnLimit, fault };
