@@ -6,6 +6,7 @@
 //   hexodus_longrun [total turns = 10000] [turn limit per game = 500] [first seed = 1]
 //   HEXODUS_CHECK_EVERY_FRAME=1   check the world after every frame (replaying a fault)
 //   HEXODUS_FRAME_MICROS=n        the fake clock's step (1/60 s by default)
+//   HEXODUS_PAUSE_FRAMES=n        the player's longest pause between two actions (8 frames)
 
 #include "startup/WholeGame.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
         options.mapSize = 1;
         options.difficulty = -1;
         options.checkEveryFrame = std::getenv("HEXODUS_CHECK_EVERY_FRAME") != nullptr;
+        if (const char* pause = std::getenv("HEXODUS_PAUSE_FRAMES")) options.maxPauseFrames = std::atoi(pause);
         if (const char* micros = std::getenv("HEXODUS_FRAME_MICROS")) options.frameMicros = std::atol(micros);
         options.turnLimit = static_cast<int>(std::min<long>(turnLimit, totalTurns - turns));
         const WholeGameResult result = PlayWholeGame(options);

@@ -37,7 +37,6 @@
 namespace {
 
 constexpr int kWalkRange = 5;                 // farthest cell a random walk aims at
-constexpr int kMaxFramesBetweenActions = 8;   // a person's pause between two clicks, in frames
 constexpr int kMaxFramesPerTurn = 20'000;     // a turn that runs longer is stuck
 constexpr int kFramesAfterTheEnd = 300;       // the end screen plays on this long
 constexpr const char* kSceneName = "wholegame";
@@ -95,6 +94,12 @@ public:
     bool CanInventoryButton() const { return M().GroupInventoryPanel->IsActiveInHierarchy(); }
     bool CanPickCard() const { return HasPlayerGroup() && M().GetGroupHudState().shownCards > 0; }
     bool CanEndTurn() const { return M().ButtonNextTurn.shown && !M().IsGameOver(); }
+    bool CanClickHorde() const { return MapClickPasses() && HordeInReach() != nullptr; }
+    bool CanThrowMode() const { return Pressable(M().Button_Throw); }
+    bool CanPlaceMode() const { return Pressable(M().Button_Place); }
+    bool CanCarButton() const { return AnyPressable(CarButtons()); }
+    bool CanCampButton() const { return AnyPressable({M().Button_Build, M().Button_ManageCamp}); }
+    bool CanStoryButton() const { return AnyPressable(StoryButtons()); }
 
     // --- Acts ---
     void Walk();
@@ -116,8 +121,26 @@ public:
     void KeyNextSurvivor() { Key(player.Range(0, 2) ? Key::c : Key::v); }
     void KeyEscape() { Key(Key::escape); }
     void EndTurn();
+    void ClickHorde() { Click(HordeInReach()->myPoint); }
+    void ThrowMode() { Press(M().Button_Throw); }
+    void PlaceMode() { Press(M().Button_Place); }
+    void CarButton() { PressOneOf(CarButtons()); }
+    void CampButton() { PressOneOf({M().Button_Build, M().Button_ManageCamp}); }
+    void StoryButton() { PressOneOf(StoryButtons()); }
 
 private:
+    std::vector<UiNode*> CarButtons() const { return {M().Button_PushCar, M().Button_EnterCar, M().Button_ExitCar, M().Button_ShootDriveBy}; }
+    std::vector<UiNode*> StoryButtons() const
+    {
+        const GameManager& m = M();
+        return {m.Button_SearchComputerStabilizer, m.Button_SearchPropellant, m.Button_SearchIgnitionCodes,
+                m.Button_SearchRocketGuidanceBoard, m.Button_SearchRocketLifeSupport, m.Button_LaunchRocket};
+    }
+    static bool AnyPressable(const std::vector<UiNode*>& nodes) { return std::any_of(nodes.begin(), nodes.end(), Pressable); }
+    void PressOneOf(const std::vector<UiNode*>& nodes);
+    // A mutant group the selected group sees and reaches: at its side, or within its
+    // firearms' range.
+    const CharacterObject* HordeInReach() const;
     GameplayScene& Scene() const { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
     MapGenerator& G() const { return Scene().Generator(); }
     GameManager& M() const { return Scene().Manager(); }
@@ -156,8 +179,8 @@ private:
     mutable const CharacterObject* splitJoinOpenedFor = nullptr;
 };
 
-// One line a row. Rows of features still to come (attacks, throws, traps, cars, camps,
-// building, crafting, saving) join here as their buttons appear.
+// One line a row. Rows of features still to come (crafting, the camp manager's panels,
+// saving and loading) join here as their panels appear.
 constexpr ActionRow kActions[] = {
 //    name               weight  legal                              act
     { "walk",                12, &WholeGame::CanWalk,               &WholeGame::Walk },
@@ -178,6 +201,12 @@ constexpr ActionRow kActions[] = {
     { "member card",          1, &WholeGame::CanPickCard,           &WholeGame::PickCard },
     { "next survivor key",    1, &WholeGame::HasPlayerGroup,        &WholeGame::KeyNextSurvivor },
     { "escape key",           1, &WholeGame::Always,                &WholeGame::KeyEscape },
+    { "attack horde",         3, &WholeGame::CanClickHorde,         &WholeGame::ClickHorde },
+    { "throw mode",           1, &WholeGame::CanThrowMode,          &WholeGame::ThrowMode },
+    { "place mode",           1, &WholeGame::CanPlaceMode,          &WholeGame::PlaceMode },
+    { "car button",           2, &WholeGame::CanCarButton,          &WholeGame::CarButton },
+    { "camp button",          1, &WholeGame::CanCampButton,         &WholeGame::CampButton },
+    { "story button",         3, &WholeGame::CanStoryButton,        &WholeGame::StoryButton },
     { "end turn",             2, &WholeGame::CanEndTurn,            &WholeGame::EndTurn },
 };
 
@@ -218,6 +247,30 @@ CharacterObject* WholeGame::OtherPlayerGroup() const
         if (group->isCharacterGroupActive && group->IsPlayerGroup() && group.get() != G().selectedCharacterGroup)
             return group.get();
     return nullptr;
+}
+
+const CharacterObject* WholeGame::HordeInReach() const
+{
+    if (!G().HasSelectedPlayerCharacterGroup()) return nullptr;
+    const CharacterObject& group = *G().selectedCharacterGroup;
+    const int reach = std::max(1, group.GetMaxWeaponRangeInTheGroup());
+    for (const auto& other : G().listOfCharacterGroups) {
+        if (!other->isCharacterGroupActive || !other->IsMutantGroup()) continue;
+        const WalkableCell* cell = G().CellAt(other->myPoint);
+        if (cell && cell->IsInSight() && G().RealDistanceFromPoints(group.myPoint, other->myPoint) <= reach) return other.get();
+    }
+    return nullptr;
+}
+
+void WholeGame::PressOneOf(const std::vector<UiNode*>& nodes)
+{
+    std::vector<UiNode*> shown;
+    for (UiNode* node : nodes)
+        if (Pressable(node)) shown.push_back(node);
+    if (shown.empty()) return;
+    UiNode* chosen = Pick(shown);
+    Note(std::string("  button ") + chosen->name);
+    Press(chosen);
 }
 
 bool WholeGame::Pressable(const UiNode* node)
@@ -345,9 +398,14 @@ void WholeGame::Key(::Key key)
 
 void WholeGame::EndTurn()
 {
+    const int before = G().turnCounter;
     Key(Key::space);
     for (int i = 0; i < kMaxFramesPerTurn && !Stopped(); ++i) {
-        if (M().IsGameOver() || (M().ButtonNextTurn.shown && !G().IsTurnRunning())) return;
+        if (M().IsGameOver()) return;
+        if (M().ButtonNextTurn.shown && !G().IsTurnRunning()) {
+            if (G().turnCounter != before + 1) result.fault = "a turn took the counter from " + std::to_string(before) + " to " + std::to_string(G().turnCounter);
+            return;
+        }
         Frame();
     }
     if (!Stopped()) result.fault = "the turn never ended";
@@ -392,6 +450,11 @@ WholeGameResult WholeGame::Play()
         result.fault = "the scene did not start";
         return result;
     }
+    // The turn reports its steps: a save after the loss (which deleted the slot) is a fault.
+    G().onTurnStep = [this](MapGenerator::TurnStep step) {
+        if (step == MapGenerator::TurnStep::autoSaved && M().isLose && result.fault.empty())
+            result.fault = "the game saved after it was lost";
+    };
     Frames(2);
     const int firstTurn = G().turnCounter;
     lastTurn = firstTurn;
@@ -423,7 +486,7 @@ WholeGameResult WholeGame::Play()
         ++result.timesChosen[chosen->name];
         (this->*chosen->act)();
         Check(chosen->name);
-        Frames(player.Range(1, kMaxFramesBetweenActions + 1));
+        Frames(player.Range(1, std::max(1, options.maxPauseFrames) + 1));
         Check("frames after the action");
     }
     result.turns = G().turnCounter - firstTurn;

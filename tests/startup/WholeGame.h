@@ -16,6 +16,7 @@ struct WholeGameOptions {
     int mapSize = -1;                    // 0 small, 1 standard, 2 large; -1 drawn by the seed
     int difficulty = -1;                 // 0 easy, 1 normal, 2 hard; -1 drawn by the seed
     std::int64_t frameMicros = 1'000'000 / 60;   // fake-clock step of one frame
+    int maxPauseFrames = 8;              // a person's pause between two clicks: 1 to n frames
     int drawEveryFrames = 0;             // draw the scene every n frames (0: never)
     int keptActions = 20;                // how many of the last actions a fault report shows
     bool checkEveryFrame = false;        // replaying a fault: find the frame that broke the rule
