@@ -36,6 +36,7 @@ int main(int argc, char** argv)
     const std::uint64_t firstSeed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
 
     long turns = 0, actions = 0, frames = 0, peakAfterFirst = 0;
+    double loadSeconds = 0;
     int games = 0, faults = 0;
     std::map<std::string, int> endings;
     std::map<std::string, long> chosen;
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
         turns += result.turns;
         actions += result.actions;
         frames += result.frames;
+        loadSeconds += result.loadCpuSeconds;
         ++games;
         ++endings[EndingName(result.ending)];
         for (const auto& [name, times] : result.timesChosen) chosen[name] += times;
@@ -70,8 +72,11 @@ int main(int argc, char** argv)
     for (const auto& [name, count] : endings) std::printf(" %s %d", name.c_str(), count);
     std::printf("\nactions chosen:");
     for (const auto& [name, times] : chosen) std::printf(" %s %ld;", name.c_str(), times);
-    std::printf("\nCPU %.1f s: %.0f turns per second, %.0f frames per second\n", cpuSeconds,
-                cpuSeconds > 0 ? turns / cpuSeconds : 0.0, cpuSeconds > 0 ? frames / cpuSeconds : 0.0);
+    // Building each new game's scene (its art and map) is not playing: it is shown apart.
+    const double playSeconds = cpuSeconds - loadSeconds;
+    std::printf("\nCPU %.1f s, of which %.1f s building %d scenes: %.0f turns and %.0f frames per second of play\n",
+                cpuSeconds, loadSeconds, games, playSeconds > 0 ? turns / playSeconds : 0.0,
+                playSeconds > 0 ? frames / playSeconds : 0.0);
     std::printf("peak memory: %.1f MB after the first game, %.1f MB at the end\n", peakAfterFirst / 1024.0,
                 PeakKilobytes() / 1024.0);
     return faults == 0 ? 0 : 1;

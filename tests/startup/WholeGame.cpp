@@ -29,6 +29,7 @@
 #include "world/WalkableCell.h"
 
 #include <algorithm>
+#include <ctime>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -446,7 +447,10 @@ void WholeGame::Check(const char* when)
 
 WholeGameResult WholeGame::Play()
 {
-    if (!loop.StartWith(kSceneName, input)) {
+    const std::clock_t loadStart = std::clock();
+    const bool started = loop.StartWith(kSceneName, input);
+    result.loadCpuSeconds = double(std::clock() - loadStart) / CLOCKS_PER_SEC;
+    if (!started) {
         result.fault = "the scene did not start";
         return result;
     }

@@ -36,6 +36,7 @@ struct WholeGameResult {
     std::deque<std::string> lastActions; // oldest first
     std::uint64_t fingerprint = 0;       // a hash of the final world, for replay checks
     std::map<std::string, long> timesChosen;   // per action row
+    double loadCpuSeconds = 0;           // building the scene (painting its art, the new map)
 
     // "seed 7, standard map, normal: lost after 53 turns" plus, for a fault, the rule and
     // the last actions.
