@@ -1,9 +1,10 @@
 // WholeGame
 //   PlayWholeGame         builds the scene, then: a legal action, a few frames, the
-//                         checker; an ended turn runs to its end and is checked again
+//                         checker; an ended turn runs to its end and is checked again; the
+//                         end screen plays on; the run ends with a hash of the world (the
+//                         fingerprint a replay of the seed must match)
 //   kActions              the player's table: what the interface offers and when
 //   CheckWorld            the one invariant checker
-//   Fingerprint           a hash of the world, for replaying a seed
 //
 // The player acts only through what a person at the screen reaches: a shown, interactable
 // button is pressed through its UiButton, a key goes through the input state and the
@@ -466,8 +467,10 @@ WholeGameResult WholeGame::Play()
     while (!Stopped() && !M().IsGameOver() && G().turnCounter - firstTurn < options.turnLimit) {
         std::vector<const ActionRow*> legal;
         int total = 0;
+        // The pause screen lies over the map and the interface: only Escape reaches past it.
+        const bool paused = M().PauseAndSettingsPanel.shown;
         for (const ActionRow& row : kActions)
-            if ((this->*row.legal)()) {
+            if ((!paused || row.act == &WholeGame::KeyEscape) && (this->*row.legal)()) {
                 legal.push_back(&row);
                 total += row.weight;
             }
