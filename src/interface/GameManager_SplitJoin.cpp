@@ -283,6 +283,14 @@ void GameManager::PressAcceptSplitJoinPanel()
         CloseSplitJoinGroupPanel();
         return;
     }
+    // A split makes its new group on the chosen hex, which must still be free: the
+    // selected group may have walked onto it while the panel was open, and two groups on
+    // one cell would leave it unmarked once either walks off.
+    if (!splitJoinSource.other && !aux_destinyListOfChars.empty() && !generator->IsCellAccessible(aux_pointClicked)) {
+        LogInfo("GameManager: the split's hex was taken while the panel was open; nothing is moved");
+        CloseSplitJoinGroupPanel();
+        return;
+    }
     if (hasItemsToRemove) {
         SetShown(SplitJoinQuestionConfirmation, true);
         return;

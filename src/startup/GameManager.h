@@ -642,6 +642,9 @@ public:
     // Capacity of an arranged side (its members' carrying values).
     int SplitJoinSideCapacity(bool destinySide) const;
     SplitJoinState GetSplitJoinState() const;
+    // True while both groups the sides were taken from are as they were (else the sides do
+    // nothing).
+    bool IsSplitJoinSourceCurrent() const { return SplitJoinSourceIsCurrent(); }
     // The action panel's buttons take the looks its opener set (once a frame).
     void RefreshActionPanelLooks();
     ActionPanelState GetActionPanelState() const;

@@ -44,6 +44,7 @@
 #include "world/MapGenerator.h"
 
 #include <memory>
+#include <cstdint>
 #include <vector>
 
 class Display;

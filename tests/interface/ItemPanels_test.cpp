@@ -283,3 +283,22 @@ TEST_F(ItemPanels, ATurnClosesTheOpenPanelAndAStaleAcceptMovesNothing)
     EXPECT_EQ(Ids(group), (std::vector<int>{1}));
     EXPECT_EQ(generator.ReturnCharacterGroupIn({1, 0}), nullptr);
 }
+
+TEST_F(ItemPanels, ASplitOntoAHexTakenSinceThePanelOpenedMovesNothing)
+{
+    // The group walks onto the chosen hex while the panel is open.
+    CharacterObject& group = Group({0, 0}, {4, 4}, 2);
+    Show(group);
+    manager.OpenSplitJoinGroupPanel({1, 0});
+    manager.OnPressCharacterFromSelectedOnSplitJoin(0);
+    generator.CellAt({0, 0})->IsOcupied = false;
+    group.myPoint = {1, 0};
+    generator.CellAt({1, 0})->IsOcupied = true;
+    manager.PressAcceptSplitJoinPanel();
+    EXPECT_FALSE(manager.GetSplitJoinState().shown);
+    EXPECT_EQ(Ids(group), (std::vector<int>{1, 2}));
+    EXPECT_EQ(group.inventory.size(), 2u);
+    int groupsThere = 0;
+    for (const auto& g : generator.listOfCharacterGroups) groupsThere += g->isCharacterGroupActive && g->myPoint == HexPoint{1, 0};
+    EXPECT_EQ(groupsThere, 1);
+}

@@ -1,0 +1,655 @@
+// WholeGame
+//   PlayWholeGame         builds the scene, then: a legal action, a few frames, the
+//                         checker; an ended turn runs to its end and is checked again; the
+//                         end screen plays on; the run ends with a hash of the world (the
+//                         fingerprint a replay of the seed must match)
+//   kActions              the player's table: what the interface offers and when
+//   CheckWorld            the one invariant checker
+//
+// The player acts only through what a person at the screen reaches: a shown, interactable
+// button is pressed through its UiButton, a key goes through the input state and the
+// scene's shortcuts, a map click goes to the dispatcher only when the cell's click gate
+// would pass it, and a slot click goes through the slot's own script.
+
+#include "startup/WholeGame.h"
+
+#include "camp/CarObject.h"
+#include "camp/Location.h"
+#include "groups/CharacterObject.h"
+#include "interface/ItemSlotScript.h"
+#include "platform/FrameLoop.h"
+#include "platform/HeadlessDisplay.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/RecordingRenderer.h"
+#include "platform/SpriteAtlas.h"
+#include "platform/UiButton.h"
+#include "platform/UiNode.h"
+#include "startup/GameplayScene.h"
+#include "world/CellClickGate.h"
+#include "world/WalkableCell.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <ctime>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+constexpr int kWalkRange = 5;                 // farthest cell a random walk aims at
+constexpr int kMaxFramesPerTurn = 20'000;     // a turn that runs longer is stuck
+constexpr int kFramesAfterTheEnd = 300;       // the end screen plays on this long
+constexpr const char* kSceneName = "wholegame";
+constexpr std::string_view kMissingText = "Localized text not found";
+
+class WholeGame;
+using Predicate = bool (WholeGame::*)() const;
+using Act = void (WholeGame::*)();
+
+struct ActionRow {
+    const char* name;
+    int weight;          // how often the player picks it among the legal rows
+    Predicate legal;
+    Act act;
+};
+
+class WholeGame {
+public:
+    explicit WholeGame(const WholeGameOptions& o)
+        : options(o), loop(scenes, atlas, display), player(o.seed ^ 0x9e3779b97f4a7c15ull)
+    {
+        result.seed = o.seed;
+        // Each game keeps its settings and slots in a folder of its own, so runs side by
+        // side (and other tests of the same suite) never read each other's files.
+        const std::filesystem::path data = std::filesystem::temp_directory_path() /
+            ("hexodus-wholegame-" + std::to_string(::getpid()) + "-" + std::to_string(o.seed));
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+        result.mapSize = o.mapSize >= 0 ? o.mapSize : player.Range(0, 3);
+        result.difficulty = o.difficulty >= 0 ? o.difficulty : player.Range(0, 3);
+        const std::uint64_t seed = o.seed;
+        const int mapSize = result.mapSize, difficulty = result.difficulty;
+        scenes.Register(kSceneName, [seed, mapSize, difficulty] {
+            auto scene = std::make_unique<GameplayScene>(SeededRandom(seed));
+            scene->Manager().mapSize = mapSize;
+            scene->Manager().gameDifficulty = difficulty;
+            return scene;
+        });
+        renderer.width = 1280;
+        renderer.height = 720;
+    }
+
+    WholeGameResult Play();
+
+    // --- Legality: the interface's own predicates ---
+    bool MapClickPasses() const;
+    bool CanWalk() const;
+    bool CanClickOtherGroup() const { return MapClickPasses() && OtherPlayerGroup() != nullptr; }
+    bool CanClickMarkedHex() const { return MapClickPasses() && !G().possiblePointsToUse.empty(); }
+    bool CanOpenActionPanel() const;
+    bool Always() const { return true; }
+    bool HasPlayerGroup() const { return G().HasSelectedPlayerCharacterGroup(); }
+    bool CanExplore() const { return Pressable(M().Button_Explore); }
+    bool CanChop() const { return Pressable(M().Button_CollectWood); }
+    bool CanSplitJoinMode() const { return Pressable(M().Button_JoinSplitGroup); }
+    bool CanActionPanelButton() const { return M().ActionsPanel->IsActiveInHierarchy(); }
+    bool CanSplitJoinMember() const { return SplitJoinShown() && AnyShownChild(*M().SplitJoinListOfCharactersSelected, *M().SplitJoinListOfCharactersDestiny); }
+    bool CanSplitJoinItem() const { return SplitJoinShown() && AnyShownChild(*M().SplitJoinItemsInCharacterSelected, *M().SplitJoinItemsInCharacterDestiny); }
+    bool CanSplitJoinButton() const { return M().SplitJoinGroupPanel->IsActiveInHierarchy(); }
+    bool CanInventorySlot() const { return M().GroupInventoryPanel->IsActiveInHierarchy() && ShownChildren(*M().InventoryContent) > 0; }
+    bool CanInventoryButton() const { return M().GroupInventoryPanel->IsActiveInHierarchy(); }
+    bool CanPickCard() const { return HasPlayerGroup() && M().GetGroupHudState().shownCards > 0; }
+    // The intro fader takes the first press for itself: no turn ends under it.
+    bool CanEndTurn() const { return M().ButtonNextTurn.shown && !M().BlackFader.shown && !M().IsGameOver(); }
+    bool CanClickHorde() const { return MapClickPasses() && HordeInReach() != nullptr; }
+    bool CanThrowMode() const { return Pressable(M().Button_Throw); }
+    bool CanPlaceMode() const { return Pressable(M().Button_Place); }
+    bool CanCarButton() const { return AnyPressable(CarButtons()); }
+    bool CanCampButton() const { return AnyPressable({M().Button_Build, M().Button_ManageCamp}); }
+    bool CanStoryButton() const { return AnyPressable(StoryButtons()); }
+
+    // --- Acts ---
+    void Walk();
+    void ClickOtherGroup() { Click(OtherPlayerGroup()->myPoint); }
+    void ClickMarkedHex() { Click(Pick(G().possiblePointsToUse)); }
+    void OpenActionPanel();
+    void Explore() { Press(M().Button_Explore); }
+    void Chop() { Press(M().Button_CollectWood); }
+    void SplitJoinMode() { Press(M().Button_JoinSplitGroup); }
+    void ActionPanelButton() { PressAnyShownChild(*M().ActionsPanel, {"close", "splitJoin", "join", "store"}); }
+    void SplitJoinMember();
+    void SplitJoinItem();
+    void SplitJoinButton();
+    void InventorySlot();
+    void InventoryButton();
+    void PickCard() { M().OnPressCharacter(player.Range(0, M().GetGroupHudState().shownCards)); }
+    void KeyNextGroup() { Key(Key::x); }
+    void KeyInventory() { Key(Key::tab); }
+    void KeyNextSurvivor() { Key(player.Range(0, 2) ? Key::c : Key::v); }
+    void KeyEscape() { Key(Key::escape); }
+    void EndTurn();
+    void ClickHorde() { Click(HordeInReach()->myPoint); }
+    void ThrowMode() { Press(M().Button_Throw); }
+    void PlaceMode() { Press(M().Button_Place); }
+    void CarButton() { PressOneOf(CarButtons()); }
+    void CampButton() { PressOneOf({M().Button_Build, M().Button_ManageCamp}); }
+    void StoryButton() { PressOneOf(StoryButtons()); }
+
+private:
+    std::vector<UiNode*> CarButtons() const { return {M().Button_PushCar, M().Button_EnterCar, M().Button_ExitCar, M().Button_ShootDriveBy}; }
+    std::vector<UiNode*> StoryButtons() const
+    {
+        const GameManager& m = M();
+        return {m.Button_SearchComputerStabilizer, m.Button_SearchPropellant, m.Button_SearchIgnitionCodes,
+                m.Button_SearchRocketGuidanceBoard, m.Button_SearchRocketLifeSupport, m.Button_LaunchRocket};
+    }
+    static bool AnyPressable(const std::vector<UiNode*>& nodes) { return std::any_of(nodes.begin(), nodes.end(), Pressable); }
+    void PressOneOf(const std::vector<UiNode*>& nodes);
+    // A mutant group the selected group sees and reaches: at its side, or within its
+    // firearms' range.
+    const CharacterObject* HordeInReach() const;
+    GameplayScene& Scene() const { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
+    MapGenerator& G() const { return Scene().Generator(); }
+    GameManager& M() const { return Scene().Manager(); }
+
+    void Frame();
+    void Frames(int n) { for (int i = 0; i < n && !Stopped(); ++i) Frame(); }
+    bool Stopped() const { return !result.fault.empty(); }
+    void Key(::Key key);
+    void Click(HexPoint point);
+    static bool Pressable(const UiNode* node);
+    void Press(UiNode* node);
+    void PressAnyShownChild(UiNode& parent, std::initializer_list<const char*> names);
+    static int ShownChildren(const UiNode& list);
+    static bool AnyShownChild(const UiNode& a, const UiNode& b) { return ShownChildren(a) + ShownChildren(b) > 0; }
+    bool SplitJoinShown() const { return M().SplitJoinGroupPanel->IsActiveInHierarchy() && !M().SplitJoinQuestionConfirmation->IsActiveInHierarchy(); }
+    // A shown child of one of the lists, or null.
+    UiNode* PickShownChild(std::initializer_list<UiNode*> lists);
+    CharacterObject* OtherPlayerGroup() const;
+    template <typename T> const T& Pick(const std::vector<T>& list) { return list[static_cast<std::size_t>(player.Range(0, static_cast<int>(list.size())))]; }
+
+    void Note(std::string line);
+    void Check(const char* when);
+    std::string CheckWorld() const;
+
+    WholeGameOptions options;
+    SceneManager scenes;
+    SpriteAtlas atlas;
+    HeadlessDisplay display;
+    FrameLoop loop;
+    InputState input;
+    RecordingRenderer renderer;
+    SeededRandom player;   // the player's choices; the game rolls on the scene's own source
+    WholeGameResult result;
+    // What the checker remembers between two checks.
+    mutable int lastTurn = 0;
+    mutable const CharacterObject* splitJoinOpenedFor = nullptr;
+};
+
+// One line a row. Rows of features still to come (crafting, the camp manager's panels,
+// saving and loading) join here as their panels appear.
+constexpr ActionRow kActions[] = {
+//    name               weight  legal                              act
+    { "walk",                12, &WholeGame::CanWalk,               &WholeGame::Walk },
+    { "select group",         2, &WholeGame::CanClickOtherGroup,    &WholeGame::ClickOtherGroup },
+    { "next group key",       1, &WholeGame::Always,                &WholeGame::KeyNextGroup },
+    { "explore",              6, &WholeGame::CanExplore,            &WholeGame::Explore },
+    { "chop wood",            3, &WholeGame::CanChop,               &WholeGame::Chop },
+    { "split/join mode",      1, &WholeGame::CanSplitJoinMode,      &WholeGame::SplitJoinMode },
+    { "marked hex",           4, &WholeGame::CanClickMarkedHex,     &WholeGame::ClickMarkedHex },
+    { "action panel",         1, &WholeGame::CanOpenActionPanel,    &WholeGame::OpenActionPanel },
+    { "action panel button",  3, &WholeGame::CanActionPanelButton,  &WholeGame::ActionPanelButton },
+    { "split/join member",    4, &WholeGame::CanSplitJoinMember,    &WholeGame::SplitJoinMember },
+    { "split/join item",      3, &WholeGame::CanSplitJoinItem,      &WholeGame::SplitJoinItem },
+    { "split/join button",    5, &WholeGame::CanSplitJoinButton,    &WholeGame::SplitJoinButton },
+    { "inventory key",        1, &WholeGame::HasPlayerGroup,        &WholeGame::KeyInventory },
+    { "inventory slot",       5, &WholeGame::CanInventorySlot,      &WholeGame::InventorySlot },
+    { "inventory button",     2, &WholeGame::CanInventoryButton,    &WholeGame::InventoryButton },
+    { "member card",          1, &WholeGame::CanPickCard,           &WholeGame::PickCard },
+    { "next survivor key",    1, &WholeGame::HasPlayerGroup,        &WholeGame::KeyNextSurvivor },
+    { "escape key",           1, &WholeGame::Always,                &WholeGame::KeyEscape },
+    { "attack horde",         3, &WholeGame::CanClickHorde,         &WholeGame::ClickHorde },
+    { "throw mode",           1, &WholeGame::CanThrowMode,          &WholeGame::ThrowMode },
+    { "place mode",           1, &WholeGame::CanPlaceMode,          &WholeGame::PlaceMode },
+    { "car button",           2, &WholeGame::CanCarButton,          &WholeGame::CarButton },
+    { "camp button",          1, &WholeGame::CanCampButton,         &WholeGame::CampButton },
+    { "story button",         3, &WholeGame::CanStoryButton,        &WholeGame::StoryButton },
+    { "end turn",             2, &WholeGame::CanEndTurn,            &WholeGame::EndTurn },
+};
+
+// --- Legality ---
+
+bool WholeGame::MapClickPasses() const
+{
+    CellPointerFrame frame;
+    frame.leftReleased = M().mouseMainActions;
+    frame.rightReleased = !M().mouseMainActions;
+    const CellClickContext context{M().mouseMainActions, M().ButtonNextTurn.shown, M().IsAnyImportantPanelOpen()};
+    return GateCellPointer(frame, context).dispatchClick;
+}
+
+bool WholeGame::CanWalk() const
+{
+    // The dispatcher's move step: a controllable group, free to act, no mode on.
+    const CharacterObject* group = G().selectedCharacterGroup;
+    return MapClickPasses() && G().HasSelectedPlayerCharacterGroup() && group->canAction && !M().IsNotSetToExtraAction();
+}
+
+bool WholeGame::CanOpenActionPanel() const
+{
+    // The panel button over a neighbour's player group.
+    CellPointerFrame frame;
+    frame.rightPressed = M().mouseMainActions;
+    frame.leftPressed = !M().mouseMainActions;
+    const CellClickContext context{M().mouseMainActions, M().ButtonNextTurn.shown, M().IsAnyImportantPanelOpen()};
+    const CharacterObject* other = OtherPlayerGroup();
+    return GateCellPointer(frame, context).openActionPanel && other &&
+           G().PointIsNeighbour(*G().selectedCharacterGroup, other->myPoint);
+}
+
+CharacterObject* WholeGame::OtherPlayerGroup() const
+{
+    if (!G().HasSelectedPlayerCharacterGroup()) return nullptr;
+    for (const auto& group : G().listOfCharacterGroups)
+        if (group->isCharacterGroupActive && group->IsPlayerGroup() && group.get() != G().selectedCharacterGroup)
+            return group.get();
+    return nullptr;
+}
+
+const CharacterObject* WholeGame::HordeInReach() const
+{
+    if (!G().HasSelectedPlayerCharacterGroup()) return nullptr;
+    const CharacterObject& group = *G().selectedCharacterGroup;
+    const int reach = std::max(1, group.GetMaxWeaponRangeInTheGroup());
+    for (const auto& other : G().listOfCharacterGroups) {
+        if (!other->isCharacterGroupActive || !other->IsMutantGroup()) continue;
+        const WalkableCell* cell = G().CellAt(other->myPoint);
+        if (cell && cell->IsInSight() && G().RealDistanceFromPoints(group.myPoint, other->myPoint) <= reach) return other.get();
+    }
+    return nullptr;
+}
+
+void WholeGame::PressOneOf(const std::vector<UiNode*>& nodes)
+{
+    std::vector<UiNode*> shown;
+    for (UiNode* node : nodes)
+        if (Pressable(node)) shown.push_back(node);
+    if (shown.empty()) return;
+    UiNode* chosen = Pick(shown);
+    Note(std::string("  button ") + chosen->name);
+    Press(chosen);
+}
+
+bool WholeGame::Pressable(const UiNode* node)
+{
+    if (!node || !node->IsActiveInHierarchy()) return false;
+    const UiButton* button = node->Get<UiButton>();
+    return button && button->interactable;
+}
+
+int WholeGame::ShownChildren(const UiNode& list)
+{
+    int shown = 0;
+    for (int i = 0; i < list.ChildCount(); ++i) shown += list.Child(i)->IsActiveSelf();
+    return shown;
+}
+
+// --- Acts ---
+
+void WholeGame::Walk()
+{
+    const CharacterObject& group = *G().selectedCharacterGroup;
+    std::vector<HexPoint> free;
+    for (HexPoint p : G().PointsWithinRange(group.myPoint, kWalkRange))
+        if (p != group.myPoint && (G().IsCellAccessible(p) || (group.isInsideCar && G().IsPointAccessibleForCar(p))))
+            free.push_back(p);
+    if (free.empty()) return;
+    Click(Pick(free));
+}
+
+void WholeGame::Click(HexPoint point)
+{
+    Note("  at " + std::to_string(point.X) + "," + std::to_string(point.Y));
+    G().DoPlayerActions(point);
+}
+
+void WholeGame::OpenActionPanel()
+{
+    if (WalkableCell* cell = G().CellAt(OtherPlayerGroup()->myPoint)) cell->CheckForActionPanelActions();
+}
+
+void WholeGame::Press(UiNode* node)
+{
+    if (Pressable(node)) node->Get<UiButton>()->Press(player.Range(0, 4) ? PointerButton::left : PointerButton::right);
+}
+
+void WholeGame::PressAnyShownChild(UiNode& parent, std::initializer_list<const char*> names)
+{
+    std::vector<UiNode*> shown;
+    for (const char* name : names)
+        if (UiNode* child = parent.FindChild(name); Pressable(child)) shown.push_back(child);
+    if (shown.empty()) return;
+    UiNode* chosen = Pick(shown);
+    Note(std::string("  button ") + chosen->name);
+    chosen->Get<UiButton>()->Press(PointerButton::left);
+}
+
+UiNode* WholeGame::PickShownChild(std::initializer_list<UiNode*> lists)
+{
+    std::vector<UiNode*> shown;
+    for (UiNode* list : lists)
+        for (int i = 0; i < list->ChildCount(); ++i)
+            if (list->Child(i)->IsActiveSelf()) shown.push_back(list->Child(i));
+    return shown.empty() ? nullptr : Pick(shown);
+}
+
+void WholeGame::SplitJoinMember()
+{
+    GameManager& m = M();
+    if (UiNode* portrait = PickShownChild({m.SplitJoinListOfCharactersSelected, m.SplitJoinListOfCharactersDestiny}))
+        Press(portrait);
+}
+
+void WholeGame::SplitJoinItem()
+{
+    GameManager& m = M();
+    UiNode* slot = PickShownChild({m.SplitJoinItemsInCharacterSelected, m.SplitJoinItemsInCharacterDestiny});
+    if (!slot) return;
+    ItemSlotScript* script = slot->Get<ItemSlotScript>();
+    script->OnButtonDown(PointerButton::left, false, false);
+    script->OnClickRules();
+}
+
+void WholeGame::SplitJoinButton()
+{
+    GameManager& m = M();
+    if (m.SplitJoinQuestionConfirmation->IsActiveInHierarchy())
+        PressAnyShownChild(*m.SplitJoinQuestionConfirmation, {"yes", "no"});
+    else
+        PressAnyShownChild(*m.SplitJoinGroupPanel, {"accept", "accept", "close"});
+}
+
+void WholeGame::InventorySlot()
+{
+    UiNode* slot = PickShownChild({M().InventoryContent});
+    if (!slot) return;
+    // Left equips or eats (with the sheet open), shift-left splits a stack, control-left
+    // marks, middle takes the second weapon slot, right asks to throw away.
+    struct Press { PointerButton button; bool control, shift; };
+    constexpr Press kPresses[] = {{PointerButton::left, false, false}, {PointerButton::left, false, false},
+                                  {PointerButton::left, false, true},  {PointerButton::left, true, false},
+                                  {PointerButton::middle, false, false}, {PointerButton::right, false, false}};
+    const Press press = kPresses[player.Range(0, static_cast<int>(std::size(kPresses)))];
+    ItemSlotScript* script = slot->Get<ItemSlotScript>();
+    Note("  slot " + std::to_string(script->indexInTheInventory) + " button " + std::to_string(int(press.button)) +
+         (press.control ? " ctrl" : "") + (press.shift ? " shift" : ""));
+    script->OnButtonDown(press.button, press.control, press.shift);
+    script->OnClickRules();
+}
+
+void WholeGame::InventoryButton()
+{
+    GameManager& m = M();
+    if (m.InventoryThrowAwayConfirmation->IsActiveInHierarchy())
+        PressAnyShownChild(*m.InventoryThrowAwayConfirmation, {"yes", "no"});
+    else
+        PressAnyShownChild(*m.GroupInventoryPanel, {"close", "removeMode", "removeMarked", "removeMarked"});
+}
+
+void WholeGame::Key(::Key key)
+{
+    input.OnKeyDown(key);
+    Frame();
+    input.OnKeyUp(key);
+}
+
+void WholeGame::EndTurn()
+{
+    const int before = G().turnCounter;
+    Key(Key::space);
+    for (int i = 0; i < kMaxFramesPerTurn && !Stopped(); ++i) {
+        if (M().IsGameOver()) return;
+        if (M().ButtonNextTurn.shown && !G().IsTurnRunning()) {
+            if (G().turnCounter != before + 1) result.fault = "a turn took the counter from " + std::to_string(before) + " to " + std::to_string(G().turnCounter);
+            return;
+        }
+        Frame();
+    }
+    if (!Stopped()) result.fault = "the turn never ended";
+}
+
+// --- The run ---
+
+void WholeGame::Frame()
+{
+    FrameClock& clock = loop.Clock();
+    clock.Advance(options.frameMicros);
+    const FrameServices services{clock, input, atlas, display};
+    scenes.Update(services);
+    if (options.drawEveryFrames > 0 && result.frames % options.drawEveryFrames == 0) {
+        renderer.rects.clear();
+        renderer.texts.clear();
+        DrawContext draw{renderer, atlas};
+        scenes.Draw(draw);
+    }
+    scenes.EndFrame(services);
+    input.BeginFrame();
+    ++result.frames;
+    if (options.checkEveryFrame) Check("a frame");
+}
+
+void WholeGame::Note(std::string line)
+{
+    result.lastActions.push_back(std::move(line));
+    while (static_cast<int>(result.lastActions.size()) > options.keptActions) result.lastActions.pop_front();
+}
+
+void WholeGame::Check(const char* when)
+{
+    if (Stopped()) return;
+    std::string fault = CheckWorld();
+    if (!fault.empty()) result.fault = fault + " (" + when + ")";
+}
+
+WholeGameResult WholeGame::Play()
+{
+    const std::clock_t loadStart = std::clock();
+    const bool started = loop.StartWith(kSceneName, input);
+    result.loadCpuSeconds = double(std::clock() - loadStart) / CLOCKS_PER_SEC;
+    if (!started) {
+        result.fault = "the scene did not start";
+        return result;
+    }
+    // The turn reports its steps: a save after the loss (which deleted the slot) is a fault.
+    G().onTurnStep = [this](MapGenerator::TurnStep step) {
+        if (step == MapGenerator::TurnStep::autoSaved && M().isLose && result.fault.empty())
+            result.fault = "the game saved after it was lost";
+    };
+    Frames(2);
+    const int firstTurn = G().turnCounter;
+    lastTurn = firstTurn;
+    Check("start");
+    while (!Stopped() && !M().IsGameOver() && G().turnCounter - firstTurn < options.turnLimit) {
+        std::vector<const ActionRow*> legal;
+        int total = 0;
+        // The pause screen lies over the map and the interface: only Escape reaches past it.
+        const bool paused = M().PauseAndSettingsPanel.shown;
+        for (const ActionRow& row : kActions)
+            if ((!paused || row.act == &WholeGame::KeyEscape) && (this->*row.legal)()) {
+                legal.push_back(&row);
+                total += row.weight;
+            }
+        if (legal.empty()) {
+            Frame();
+            Check("waiting");
+            continue;
+        }
+        int roll = player.Range(0, total);
+        const ActionRow* chosen = legal.front();
+        for (const ActionRow* row : legal) {
+            if (roll < row->weight) {
+                chosen = row;
+                break;
+            }
+            roll -= row->weight;
+        }
+        Note("turn " + std::to_string(G().turnCounter) + ": " + chosen->name);
+        ++result.actions;
+        ++result.timesChosen[chosen->name];
+        (this->*chosen->act)();
+        Check(chosen->name);
+        Frames(player.Range(1, std::max(1, options.maxPauseFrames) + 1));
+        Check("frames after the action");
+    }
+    result.turns = G().turnCounter - firstTurn;
+    if (!Stopped() && M().IsGameOver()) {
+        // The end screen runs; the turn can no longer be ended.
+        const int turn = G().turnCounter;
+        Frames(kFramesAfterTheEnd);
+        Key(Key::space);
+        Frames(kFramesAfterTheEnd);
+        Check("after the end");
+        if (!Stopped() && G().turnCounter != turn) result.fault = "a turn ran after the game ended";
+    }
+    if (Stopped())
+        result.ending = WholeGameEnding::fault;
+    else if (M().rocketLaunched)
+        result.ending = WholeGameEnding::won;
+    else if (M().isLose)
+        result.ending = WholeGameEnding::lost;
+    else
+        result.ending = WholeGameEnding::turnLimit;
+
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+    mix(G().turnCounter);
+    for (const auto& group : G().listOfCharacterGroups) {
+        mix(group->isCharacterGroupActive);
+        mix(group->myPoint.X);
+        mix(group->myPoint.Y);
+        mix(group->actionPoints);
+        mix(static_cast<std::int64_t>(group->inventory.size()));
+        for (const CharacterStats& member : group->listOfCharacters) mix(member.currentHealth);
+    }
+    for (char c : M().ConsoleText()) mix(c);
+    result.fingerprint = h;
+    return result;
+}
+
+// --- The checker ---
+
+std::string WholeGame::CheckWorld() const
+{
+    const MapGenerator& g = G();
+    const GameManager& m = M();
+    std::ostringstream fault;
+    auto at = [](HexPoint p) { return "(" + std::to_string(p.X) + "," + std::to_string(p.Y) + ")"; };
+
+    for (const auto& groupPtr : g.listOfCharacterGroups) {
+        const CharacterObject& group = *groupPtr;
+        if (!group.isCharacterGroupActive) continue;
+        const WalkableCell* cell = g.CellAt(group.myPoint);
+        if (!cell) return "an active group stands off the grid at " + at(group.myPoint);
+        if (!cell->IsOcupied) {
+            int sharing = 0;
+            for (const auto& other : g.listOfCharacterGroups) sharing += other->isCharacterGroupActive && other->myPoint == group.myPoint;
+            return "the cell " + at(group.myPoint) + " of an active group is not marked occupied (side " +
+                   std::to_string(int(group.typeOfCharacterControl)) + ", " + std::to_string(sharing) + " groups there)";
+        }
+        if (group.IsPlayerGroup()) {
+            if (group.canAction)
+                for (const CharacterStats& member : group.listOfCharacters)
+                    if (member.currentHealth <= 0) return "a dead member stays in the group at " + at(group.myPoint);
+            if (group.actionPoints < 0) return "negative action points at " + at(group.myPoint);
+        }
+        const int cars = static_cast<int>(g.listOfUsableCars.size());
+        if (group.isInsideCar && (group.currentIndexOfCarDriving < 0 || group.currentIndexOfCarDriving >= cars))
+            return "a group in a car names car " + std::to_string(group.currentIndexOfCarDriving) + " of " + std::to_string(cars);
+        for (const Item& item : group.inventory)
+            if (item.quantity < 0) return "an item of the group at " + at(group.myPoint) + " has quantity " + std::to_string(item.quantity);
+    }
+    for (const auto& cell : g.cells)
+        if (cell->IsOcupied && !g.HasAnyCharacterGroup(cell->myPoint))
+            return "the cell " + at(cell->myPoint) + " is marked occupied with no group on it";
+    for (const auto& location : g.listOfLocations) {
+        if (location->GetCurrentWood() < 0 || location->GetCurrentMaterials() < 0 || location->GetCurrentTools() < 0 ||
+            location->GetCurrentSpecialMaterials() < 0)
+            return "a negative store at a site";
+        for (const Item& item : location->inventory)
+            if (item.quantity < 0) return "an item in a site's storage has a negative quantity";
+    }
+
+    // The indices the interface acts on, while their panel is up (a closed panel's index
+    // may go stale: the panel reads it again when it opens).
+    if (const CharacterObject* selected = m.SelectedPlayerGroup()) {
+        const int members = static_cast<int>(selected->listOfCharacters.size());
+        if (m.CharacterStatsPanel.shown && m.currentSelectedCharacterIndex >= members)
+            return "the sheet shows member " + std::to_string(m.currentSelectedCharacterIndex) + " of a group of " + std::to_string(members);
+        const int items = static_cast<int>(selected->inventory.size());
+        if (m.GroupInventoryPanel->IsActiveInHierarchy())
+            for (int index : m.indexOfItemsSelectedToThrowAway)
+                if (index < 0 || index >= items) return "a throw-away mark on item " + std::to_string(index) + " of " + std::to_string(items);
+    }
+    // The split/join sides name records of the groups the panel opened on; with another
+    // group selected since, the panel's guard makes them do nothing.
+    if (!m.SplitJoinGroupPanel->IsActiveInHierarchy())
+        splitJoinOpenedFor = nullptr;
+    else if (!splitJoinOpenedFor)
+        splitJoinOpenedFor = g.selectedCharacterGroup;
+    // Once either group changed (a member, an item, a move), the panel's own guard makes the
+    // sides do nothing; while both are as they were, every entry must resolve.
+    if (m.SplitJoinGroupPanel->IsActiveInHierarchy() && splitJoinOpenedFor == g.selectedCharacterGroup &&
+        m.IsSplitJoinSourceCurrent()) {
+        for (const auto* side : {&m.aux_currentListOfSelectedChars, &m.aux_destinyListOfChars})
+            for (const SplitJoinEntry& entry : *side)
+                if (!m.SplitJoinMember(entry)) return "a split/join portrait names no member";
+        for (const auto* side : {&m.aux_itemOnListOfSelectedChars, &m.aux_itemsOnDestinyListOfChars})
+            for (const SplitJoinEntry& entry : *side)
+                if (!m.SplitJoinItem(entry)) return "a split/join item slot names no item";
+    }
+
+    if (g.turnCounter < lastTurn) return "the turn counter went back";
+    lastTurn = g.turnCounter;
+    if (m.ConsoleText().find(kMissingText) != std::string::npos) return "the console shows a missing text";
+    return {};
+}
+
+}  // namespace
+
+const char* EndingName(WholeGameEnding ending)
+{
+    switch (ending) {
+    case WholeGameEnding::won: return "won";
+    case WholeGameEnding::lost: return "lost";
+    case WholeGameEnding::turnLimit: return "turn limit";
+    case WholeGameEnding::fault: return "fault";
+    }
+    return "?";
+}
+
+std::string WholeGameResult::Report() const
+{
+    static constexpr const char* kMaps[] = {"small", "standard", "large"};
+    static constexpr const char* kLevels[] = {"easy", "normal", "hard"};
+    std::ostringstream out;
+    out << "seed " << seed << ", " << kMaps[std::clamp(mapSize, 0, 2)] << " map, " << kLevels[std::clamp(difficulty, 0, 2)]
+        << ": " << EndingName(ending) << " after " << turns << " turns, " << actions << " actions, " << frames << " frames";
+    if (ending == WholeGameEnding::fault) {
+        out << "\n  fault: " << fault << "\n  last actions:";
+        for (const std::string& line : lastActions) out << "\n    " << line;
+    }
+    return out.str();
+}
+
+WholeGameResult PlayWholeGame(const WholeGameOptions& options)
+{
+    WholeGame game(options);
+    return game.Play();
+}
