@@ -214,9 +214,8 @@ TEST(NewSurvivor, FreeIdsCountOnlyActivePlayerGroups)
 
     std::vector<int> all;
     for (int id = 0; id < 40; ++id) all.push_back(id);
-    w.Survivors({3, 0}, all);
+    CharacterObject& group = w.Survivors({3, 0}, all);
     EXPECT_EQ(w.manager.GeneratePossiblePlayerCharacterID(), -1);
-    CharacterObject& group = *w.generator.selectedCharacterGroup;
     w.manager.SetNewFoundSurvivorPanel(group);
     EXPECT_FALSE(w.manager.NewFoundSurvivorPanel.shown) << "no free id, no offer";
 }

@@ -19,12 +19,15 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 inline std::filesystem::path FreshSaveFolder(const std::string& suffix = {})
 {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The process id too: two test runs on one machine (two builds) never share a folder.
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hexodus-startup-tests" /
-                                         (std::string(info->test_suite_name()) + "." + info->name() + suffix);
+                                         (std::string(info->test_suite_name()) + "." + info->name() + suffix + "-" +
+                                          std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     return folder;
 }
