@@ -1,6 +1,6 @@
 // GameManager: the camp management panel's refreshes
 //   RefreshCampStatsWhilePanelOpen, RefreshBuildingsListOnCampState, PressBuildingOnCamp,
-//   RefreshStorageOnCampState, RefreshWorkshop, RefreshFuelGeneratorPanel
+//   RefreshFuelGeneratorPanel (the storage tab and the workshop are in their own files)
 
 #include "startup/GameManager.h"
 
@@ -8,6 +8,4 @@
 void GameManager::RefreshCampStatsWhilePanelOpen() {}
 void GameManager::RefreshBuildingsListOnCampState() {}
 void GameManager::PressBuildingOnCamp(int) {}
-void GameManager::RefreshStorageOnCampState() {}
-void GameManager::RefreshWorkshop() {}
 void GameManager::RefreshFuelGeneratorPanel(int) {}

@@ -19,4 +19,5 @@ enum class InterfaceSound : int {
     RocketLaunchSound,       // the launch: a rising roar (no volume category)
     equipItemSound,          // an item put into an equipment slot
     itemThrowAwaySound,      // marked items thrown away
+    modSound,                // a mod fitted onto a weapon in the workshop
 };

@@ -53,7 +53,7 @@ void GameManager::PressActivateRadio()
     if (EncampmentManagerPanel.shown) {
         // The transmission takes the screen: the camp manager and whatever it was dragging go.
         EncampmentManagerPanel.shown = false;
-        TooltipItems.shown = false;
+        if (TooltipItems) TooltipItems->SetActive(false);
         isNameEditing = false;
     }
 }
