@@ -126,11 +126,11 @@ TEST(StoryRadio, ATransmissionClosesTheCampManagerAndItsTooltip)
 {
     StoryFixture w;
     w.manager.EncampmentManagerPanel.shown = true;
-    w.manager.TooltipItems.shown = true;
+    w.manager.TooltipItems->SetActive(true);
     w.manager.isNameEditing = true;
     w.manager.PressActivateRadio();
     EXPECT_FALSE(w.manager.EncampmentManagerPanel.shown);
-    EXPECT_FALSE(w.manager.TooltipItems.shown);
+    EXPECT_FALSE(w.manager.TooltipItems->IsActiveSelf());
     EXPECT_FALSE(w.manager.isNameEditing);
 }
 
