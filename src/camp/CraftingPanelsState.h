@@ -180,3 +180,10 @@ struct ItemMod : ItemPlace {
     // is not yet fitted and one lies in storage.
     void PressModItem(int modIndex);
 };
+
+// Runs a page's binder when a refresh ends, however it ends (an early return too).
+struct BindAfter {
+    GameManager* manager;
+    void (GameManager::*bind)();
+    ~BindAfter() { (manager->*bind)(); }
+};

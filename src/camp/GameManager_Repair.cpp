@@ -127,6 +127,7 @@ OwnerState OwnerOf(const GameManager& m, const ItemPlace& place, const Character
 
 void GameManager::RefreshRepairItems()
 {
+    const BindAfter rebind{this, &GameManager::BindWorkshopPage};
     std::vector<RepairEntryState>& list = workshopState.repairs;
     list.clear();
     CharacterObject* group = SelectedPlayerGroup();
@@ -200,6 +201,7 @@ void ItemRepair::SpendResourcesAfterRepair(const Item& itemInfo)
 
 void GameManager::RefreshUpgradeItems()
 {
+    const BindAfter rebind{this, &GameManager::BindWorkshopPage};
     WorkshopState& w = workshopState;
     w.mods.clear();
     listOfAvailableMods.clear();

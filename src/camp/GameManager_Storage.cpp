@@ -25,6 +25,7 @@ void GameManager::DisplayScrapConfirmationPanel(bool isStorageItem, int indexOfI
                          : -1;
     OpenPanelWithAnimationScale(EncampmentStorageScrapConfirmationPanel);
     storageTabState.scrapConfirmationShown = true;
+    BindStorageTabPage();
 }
 
 void GameManager::SetMessageScrappedItem(const Item& item) { SetUITextConsoleScrollCorrect(ScrappedItemMessage(item)); }

@@ -29,6 +29,7 @@ constexpr int kResourceKinds = 4;
 
 void GameManager::RefreshStorageOnCampState()
 {
+    const BindAfter rebind{this, &GameManager::BindStorageTabPage};
     StorageTabState& s = storageTabState;
     s.groupSlots.clear();
     s.storageSlots.clear();
@@ -47,7 +48,6 @@ void GameManager::RefreshStorageOnCampState()
         const int carry = GetMaxCarryValueFromListOfStats(group->listOfCharacters);
         for (std::size_t i = 0; i < group->inventory.size(); ++i) {
             const auto k = static_cast<int>(i);
-            if (k >= currentSlotsCreateOnSurvivorsStorageItems) ++currentSlotsCreateOnSurvivorsStorageItems;
             StorageSlotState& slot = s.groupSlots.emplace_back();
             slot.itemID = group->inventory[i].itemID;
             slot.indexInTheInventory = k;
@@ -62,8 +62,6 @@ void GameManager::RefreshStorageOnCampState()
 
     BuildStorageStacks(camp->inventory, storageStacks);
     for (const StorageStack& stack : storageStacks) {
-        const auto k = static_cast<int>(auxItemFromStorageIDs.size());
-        if (k >= currentSlotsCreateOnStorageItems) ++currentSlotsCreateOnStorageItems;
         auxItemFromStorageIDs.push_back(stack.itemID);
         auxItemFromStorageNumber.push_back(stack.count);
         StorageSlotState& slot = s.storageSlots.emplace_back();
@@ -133,6 +131,7 @@ void GameManager::PressScrapMode()
     PlayClick();
     isScrapMode = !isScrapMode;
     storageTabState.scrapModeMarkerShown = isScrapMode;
+    BindStorageTabPage();
 }
 
 void GameManager::PressConfirmScrapYes()
@@ -170,6 +169,7 @@ void GameManager::PressConfirmScrapNo()
     EncampmentStorageScrapConfirmationPanel.shown = false;
     storageTabState.scrapConfirmationShown = false;
     auxScrapItemID = -1;
+    BindStorageTabPage();
 }
 
 std::string GameManager::ScrappedItemMessage(const Item& itemScrapped) const

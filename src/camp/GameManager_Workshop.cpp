@@ -70,6 +70,7 @@ void GameManager::PressWorkshopType(int value)
 
 void GameManager::RefreshWorkshop()
 {
+    const BindAfter rebind{this, &GameManager::BindWorkshopPage};
     WorkshopState& w = workshopState;
     w.tabMarkers = {false, false, false};
     if (workshopTypeSelected < 0 || workshopTypeSelected > 2) return;
@@ -88,6 +89,7 @@ void GameManager::RefreshWorkshop()
 
 void GameManager::RefreshCraftItems()
 {
+    const BindAfter rebind{this, &GameManager::BindWorkshopPage};
     WorkshopState& w = workshopState;
     w.products.clear();
     w.queue.clear();
@@ -114,6 +116,7 @@ void GameManager::RefreshCraftItems()
 
 void GameManager::RefreshLabOnCamp()
 {
+    const BindAfter rebind{this, &GameManager::BindLabPage};
     LabState& lab = labState;
     lab.products.clear();
     lab.queue.clear();

@@ -10,6 +10,7 @@
 // and the other panels are added by the start-up and interface work.
 
 #include "camp/CraftingPanelsState.h"
+#include "camp/CraftingWidgets.h"
 #include "interface/CharacterCard.h"
 #include "interface/ConsolePanel.h"
 #include "interface/GroupHudState.h"
@@ -941,6 +942,20 @@ public:
     const StorageTabState& GetStorageTabState() const { return storageTabState; }
     StorageTabState storageTabState;
     std::vector<StorageStack> storageStacks;   // reused by every refresh
+
+    // --- Workshop, lab and storage pages' widgets (camp/GameManager_CraftingWidgets.cpp) ---
+    // Each builds its page under `parent` (the manager window's tab area; the page fills
+    // it) and wires its buttons; the refreshes then redraw it. Build each once.
+    void BuildWorkshopPage(UiNode& parent);
+    void BuildLabPage(UiNode& parent);
+    void BuildStorageTabPage(UiNode& parent);
+    // Copy the pages' state onto their widgets (nothing before the page is built).
+    void BindWorkshopPage();
+    void BindLabPage();
+    void BindStorageTabPage();
+    CraftingWidgets craftingWidgets;
+    SpriteId scrapModeMarkerSprite = kNoSprite;
+    SpriteId fittedModSprite = kNoSprite;
 
 private:
     // Makes the off-screen console and row when BuildInterface has not run yet.
