@@ -232,9 +232,9 @@ void GameManager::BuildStorageTabPage(UiNode& parent)
     CraftingWidgets& w = craftingWidgets;
     w.storage = &hud::AddFill(parent, "StoragePage");
     for (int r = 0; r < 4; ++r) {
-        UiNode& counter = hud::AddBox(*w.storage, kResourceKeys[r], {0, 1}, {0, 1}, {8.0f + r * 160.0f, -6.0f}, {150.0f, 30.0f});
+        UiNode& counter = hud::AddBox(*w.storage, kResourceKeys[r], {0, 1}, {0, 1}, {8.0f + r * 205.0f, -6.0f}, {198.0f, 30.0f});
         hud::AddPanelLook(counter, hud::kButtonColor);
-        UiNode& amount = hud::AddBox(counter, "amount", {0, 0.5f}, {0, 0.5f}, {8.0f, 0.0f}, {110.0f, 26.0f});
+        UiNode& amount = hud::AddBox(counter, "amount", {0, 0.5f}, {0, 0.5f}, {8.0f, 0.0f}, {160.0f, 26.0f});
         w.storeTexts[static_cast<std::size_t>(r)] = &hud::AddText(amount, "", 14.0f, hud::kCaptionColor, UiAlign::middleLeft);
         UiNode& send = AddButton(counter, "send", {1, 0.5f}, {1, 0.5f}, {-3.0f, 0.0f}, {26.0f, 24.0f});
         hud::AddLabel(send, "glyph", "+", 16.0f, hud::kHighlightColor, UiAlign::middleCenter);
