@@ -136,11 +136,21 @@ UiNode& MakeRow(UiNode& content, std::size_t k)
     return row;
 }
 
-UiNode& RowAt(CraftingListWidgets& list, std::size_t k)
+// Row k, made (and wired once by `wire`) when the list has none yet. Buttons are wired
+// only here: a handler replaced while it runs (a press refreshes the list) would free
+// itself mid-call.
+template <typename Wire>
+UiNode& RowAt(CraftingListWidgets& list, std::size_t k, Wire wire)
 {
-    while (list.rows.size() <= k) list.rows.push_back(&MakeRow(*list.content, list.rows.size()));
+    while (list.rows.size() <= k) {
+        UiNode& row = MakeRow(*list.content, list.rows.size());
+        wire(row, list.rows.size());
+        list.rows.push_back(&row);
+    }
     return *list.rows[k];
 }
+
+void NoWiring(UiNode&, std::size_t) {}
 
 void BindRow(UiNode& row, const RowLook& look)
 {
@@ -295,37 +305,41 @@ void GameManager::BindWorkshopPage()
     CraftingWidgets& w = craftingWidgets;
     if (!w.workshop) return;
     const WorkshopState& s = workshopState;
+    // A list row's button crafts or repairs by the tab shown; mod button m fits mod m.
+    const auto wireWorkshopRow = [this](UiNode& row, std::size_t k) {
+        OnClick(row.FindChild("button"), [this, k] {
+            if (workshopState.manufactureShown && k < workshopCraftEntries.size() && k < workshopState.products.size())
+                workshopCraftEntries[k].PressCraftButton();
+            else if (workshopState.repairShown && k < repairEntries.size() && k < workshopState.repairs.size())
+                repairEntries[k].PressRepairButton();
+        });
+        UiNode& mods = *row.FindChild("mods");
+        for (int m = 0; m < kModKinds; ++m)
+            OnClick(mods.Child(m), [this, k, m] {
+                if (workshopState.upgradesShown && k < modEntries.size() && k < workshopState.mods.size())
+                    modEntries[k].PressModItem(m);
+            });
+    };
     for (std::size_t t = 0; t < 3; ++t) w.tabMarkers[t]->SetActive(s.tabMarkers[t]);
     std::size_t n = 0;
     bool queueShown = false;
     std::string notice;
     if (s.manufactureShown) {
-        for (std::size_t k = 0; k < s.products.size(); ++k) {
-            UiNode& row = RowAt(w.workshopList, n++);
-            BindRow(row, CraftRow(*this, s.products[k]));
-            OnClick(row.FindChild("button"), [this, k] {
-                if (k < workshopCraftEntries.size()) workshopCraftEntries[k].PressCraftButton();
-                BindWorkshopPage();
-            });
-        }
+        for (std::size_t k = 0; k < s.products.size(); ++k) BindRow(RowAt(w.workshopList, n++, wireWorkshopRow), CraftRow(*this, s.products[k]));
         queueShown = s.queuePartShown;
         if (s.noSchematicsShown) notice = Localized("workshopNoSchematics");
     } else if (s.repairShown) {
         for (std::size_t k = 0; k < s.repairs.size(); ++k) {
             const RepairEntryState& e = s.repairs[k];
-            UiNode& row = RowAt(w.workshopList, n++);
+            UiNode& row = RowAt(w.workshopList, n++, wireWorkshopRow);
             const std::string info = "<color=#" + Hex(e.conditionColor) + ">" + e.conditionText + "</color>   " + e.owner.text;
             BindRow(row, {e.icon, Localized(Item(e.itemID).name), info, PriceText(*this, e.price), true, e.repairInteractable,
                           e.repairButtonColor, Localized("workshopRepairButton")});
-            OnClick(row.FindChild("button"), [this, k] {
-                if (k < repairEntries.size()) repairEntries[k].PressRepairButton();
-                BindWorkshopPage();
-            });
         }
     } else if (s.upgradesShown) {
         for (std::size_t k = 0; k < s.mods.size(); ++k) {
             const ModEntryState& e = s.mods[k];
-            UiNode& row = RowAt(w.workshopList, n++);
+            UiNode& row = RowAt(w.workshopList, n++, wireWorkshopRow);
             const std::string info = "<color=#" + Hex(e.conditionColor) + ">" + e.conditionText + "</color>   " + e.owner.text;
             BindRow(row, {e.icon, e.name, info, e.noticeShown ? Localized("workshopNoModFits") : std::string(), false, false,
                           {}, {}});
@@ -341,10 +355,6 @@ void GameManager::BindWorkshopPage()
                 UiNode& fitted = *b.FindChild("fitted");
                 fitted.SetActive(e.fittedMarkShown[mi]);
                 fitted.Get<UiImage>()->sprite = fittedModSprite;
-                OnClick(&b, [this, k, m] {
-                    if (k < modEntries.size()) modEntries[k].PressModItem(m);
-                    BindWorkshopPage();
-                });
             }
         }
         if (s.modsNotFoundShown) notice = Localized("workshopNothingToMod");
@@ -352,7 +362,7 @@ void GameManager::BindWorkshopPage()
     HideRowsFrom(w.workshopList, n);
     std::size_t q = 0;
     if (queueShown)
-        for (const QueueRowState& row : s.queue) BindRow(RowAt(w.workshopQueue, q++), QueueRow(row));
+        for (const QueueRowState& row : s.queue) BindRow(RowAt(w.workshopQueue, q++, NoWiring), QueueRow(row));
     HideRowsFrom(w.workshopQueue, q);
     w.workshopRight->SetActive(queueShown);
     w.workshopLeft->SetActive(notice.empty());
@@ -365,17 +375,15 @@ void GameManager::BindLabPage()
     if (!w.lab) return;
     const LabState& s = labState;
     std::size_t n = 0;
-    for (std::size_t k = 0; k < s.products.size(); ++k) {
-        UiNode& row = RowAt(w.labList, n++);
-        BindRow(row, CraftRow(*this, s.products[k]));
+    const auto wireLabRow = [this](UiNode& row, std::size_t k) {
         OnClick(row.FindChild("button"), [this, k] {
-            if (k < labCraftEntries.size()) labCraftEntries[k].PressCraftButton();
-            BindLabPage();
+            if (k < labCraftEntries.size() && k < labState.products.size()) labCraftEntries[k].PressCraftButton();
         });
-    }
+    };
+    for (std::size_t k = 0; k < s.products.size(); ++k) BindRow(RowAt(w.labList, n++, wireLabRow), CraftRow(*this, s.products[k]));
     HideRowsFrom(w.labList, n);
     std::size_t q = 0;
-    for (const QueueRowState& row : s.queue) BindRow(RowAt(w.labQueue, q++), QueueRow(row));
+    for (const QueueRowState& row : s.queue) BindRow(RowAt(w.labQueue, q++, NoWiring), QueueRow(row));
     HideRowsFrom(w.labQueue, q);
     w.labLeft->SetActive(s.craftPartShown);
     w.labNotice->text = Localized("labNoSchematics");

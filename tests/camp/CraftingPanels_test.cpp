@@ -4,6 +4,9 @@
 
 #include "interface/HudFixture.h"
 
+#include "platform/UiButton.h"
+#include "platform/UiNode.h"
+#include "platform/UiText.h"
 #include "records/CharacterStats.h"
 
 namespace {
@@ -316,4 +319,39 @@ TEST_F(CraftingPanels, ScrapModeTogglesItsMarker)
     EXPECT_TRUE(manager.GetStorageTabState().scrapModeMarkerShown);
     manager.PressScrapMode();
     EXPECT_FALSE(manager.GetStorageTabState().scrapModeMarkerShown);
+}
+
+TEST_F(CraftingPanels, PageWidgetsShowTheStateAndTheirButtonsAct)
+{
+    ASSERT_NE(manager.canvas, nullptr);
+    UiNode& area = manager.canvas->AddChild("pages");
+    manager.BuildWorkshopPage(area);
+    manager.BuildStorageTabPage(area);
+    camp.inventory.emplace_back(20);
+    camp.inventory.emplace_back(200);
+    Stores(50, 50, 50, 50);
+    manager.PressWorkshopType(1);
+    const CraftingWidgets& w = manager.craftingWidgets;
+    EXPECT_TRUE(w.tabMarkers[1]->IsActiveSelf());
+    EXPECT_FALSE(w.tabMarkers[0]->IsActiveSelf());
+    ASSERT_GE(w.workshopList.rows.size(), 1u);
+    UiNode& row = *w.workshopList.rows[0];
+    EXPECT_EQ(row.FindChild("name")->Get<UiText>()->text, T("handgun"));
+    row.FindChild("button")->Get<UiButton>()->Press();
+    EXPECT_EQ(camp.itemsBeingCrafted.size(), 1u) << "the row's button orders";
+    ASSERT_GE(w.workshopQueue.rows.size(), 1u);
+    EXPECT_TRUE(w.workshopQueue.rows[0]->IsActiveSelf());
+
+    w.tabButtons[0]->Get<UiButton>()->Press();
+    EXPECT_EQ(manager.workshopTypeSelected, 0);
+    EXPECT_TRUE(w.tabMarkers[0]->IsActiveSelf());
+
+    manager.RefreshStorageOnCampState();
+    EXPECT_EQ(w.storeTexts[0]->text, T("wood") + " " + std::to_string(camp.GetCurrentWood()));
+    ASSERT_EQ(manager.currentSlotsCreateOnStorageItems, 2);
+    w.sendButtons[2]->Get<UiButton>()->Press();
+    ASSERT_EQ(group.inventory.size(), 1u);
+    EXPECT_EQ(group.inventory[0].itemID, 13);
+    EXPECT_EQ(manager.currentSlotsCreateOnSurvivorsStorageItems, 1);
+    EXPECT_EQ(w.fillLabel->text, "1/18");
 }
