@@ -355,3 +355,12 @@ TEST_F(CraftingPanels, PageWidgetsShowTheStateAndTheirButtonsAct)
     EXPECT_EQ(manager.currentSlotsCreateOnSurvivorsStorageItems, 1);
     EXPECT_EQ(w.fillLabel->text, "1/18");
 }
+
+TEST_F(CraftingPanels, ALearnedSchematicIsRecordedAndAnnouncedOnce)
+{
+    manager.AddSchematiToLearned(group, 21);
+    manager.AddSchematiToLearned(group, 21);
+    manager.AddSchematiToLearned(group, 50);
+    EXPECT_EQ(manager.itemID_schematicsFound, (std::vector<int>{21, 50}));
+    EXPECT_EQ(manager.ActiveNotifications().size(), 2u);
+}
