@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+class UiInputField;
 class UiNode;
 class UiText;
 
@@ -41,5 +42,6 @@ struct CraftingWidgets {
     UiNode* storageSlots = nullptr;
     UiNode* scrapMarker = nullptr;
     UiText* campName = nullptr;
+    UiInputField* campNameField = nullptr;
     UiNode* question = nullptr;          // the scrap question
 };

@@ -16,6 +16,8 @@
 #include "interface/ItemSlotView.h"
 #include "interface/OnlyButton.h"
 #include "platform/UiButton.h"
+#include "platform/UiDropdown.h"
+#include "platform/UiInputField.h"
 #include "platform/UiImage.h"
 #include "platform/UiLayoutGroup.h"
 #include "platform/UiNode.h"
@@ -274,10 +276,39 @@ void GameManager::BuildStorageTabPage(UiNode& parent)
         PressScrapMode();
         BindStorageTabPage();
     });
-    UiNode& name = hud::AddBox(*w.storage, "campName", {0, 0}, {0, 0}, {8.0f, 6.0f}, {320.0f, 32.0f});
+    UiNode& name = hud::AddBox(*w.storage, "campName", {0, 0}, {0, 0}, {8.0f, 6.0f}, {250.0f, 32.0f});
     hud::AddPanelLook(name, {0.0f, 0.0f, 0.0f, 0.5f});
     w.campName = &hud::AddLabel(name, "text", "", 15.0f, hud::kCaptionColor, UiAlign::middleLeft);
     w.campName->richText = false;
+    auto& field = name.Add<UiInputField>();
+    field.textComponent = w.campName;
+    field.characterLimit = 32;
+    field.onBeginEdit = [this] { IsBeenEditing(); };
+    field.onEndEdit = [this](const std::string& typed) { RenameEncampment(typed); };
+    w.campNameField = &field;
+
+    // The two sort lists, under their halves.
+    constexpr const char* kSortKeys[] = {"sortMelee", "sortFirearms", "sortArmor", "sortHelmets",
+                                         "sortConsumables", "sortFood", "sortResources", "sortJunk"};
+    std::vector<std::string> orders;
+    for (const char* key : kSortKeys) orders.push_back(Localized(key));
+    const auto addSort = [&](const char* nodeName, Vec2 anchor, Vec2 pivot, Vec2 position) -> UiDropdown& {
+        UiNode& box = hud::AddBox(*w.storage, nodeName, anchor, pivot, position, {200.0f, 32.0f});
+        hud::AddPanelLook(box, hud::kButtonColor);
+        UiText& caption = hud::AddLabel(box, "caption", "", 14.0f, hud::kCaptionColor, UiAlign::middleCenter);
+        auto& dropdown = box.Add<UiDropdown>();
+        dropdown.captionText = &caption;
+        dropdown.fontSize = 14.0f;
+        dropdown.itemHeight = 26.0f;
+        dropdown.SetOptions(orders);
+        dropdown.SetValueWithoutNotify(0);
+        dropdown.RefreshShownValue();
+        return dropdown;
+    };
+    addSort("EncampmentManagerStorageGroupInventoryDropdown", {0.5f, 0}, {1, 0}, {-12.0f, 6.0f}).onValueChanged =
+        [this](int order) { ChangeValueOfSortingStorageGroupItems(order); };
+    addSort("EncampmentManagerStorageInventoryDropdown", {1, 0}, {1, 0}, {-186.0f, 6.0f}).onValueChanged =
+        [this](int order) { ChangeValueOfSortingStorageItems(order); };
 
     w.question = &hud::AddBox(*w.storage, "ScrapQuestion", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360.0f, 120.0f});
     hud::AddPanelLook(*w.question, {0.08f, 0.07f, 0.05f, 0.97f}).outlineColor = hud::kWarningRed;
@@ -423,7 +454,7 @@ void GameManager::BindStorageTabPage()
     }
     w.fillLabel->text = s.fillLabel;
     w.scrapMarker->Get<UiImage>()->color = s.scrapModeMarkerShown ? Color::White() : Color{1, 1, 1, 0.25f};
-    w.campName->text = s.campName;
+    if (!w.campNameField->IsEditing()) w.campNameField->SetTextWithoutNotify(s.campName);
     w.question->SetActive(s.scrapConfirmationShown);
 
     CharacterObject* group = SelectedPlayerGroup();
