@@ -108,6 +108,7 @@ struct RowLook {
     bool buttonShown = false, interactable = false;
     Color buttonColor = Color::White();
     std::string buttonLabel;
+    SpriteId owner = kNoSprite;          // portrait, bag or crate of a repair or mod row
 };
 
 UiNode& MakeRow(UiNode& content, std::size_t k)
@@ -124,6 +125,8 @@ UiNode& MakeRow(UiNode& content, std::size_t k)
     hud::AddText(info, "", 13.0f, hud::kTextGrey, UiAlign::middleLeft);
     UiNode& price = hud::AddBox(row, "price", {0, 0}, {0, 0}, {68.0f, 2.0f}, {320.0f, 20.0f});
     hud::AddText(price, "", 13.0f, hud::kCaptionColor, UiAlign::middleLeft);
+    UiNode& owner = hud::AddBox(row, "owner", {1, 0.5f}, {1, 0.5f}, {-112.0f, 0.0f}, {44.0f, 44.0f});
+    hud::AddPicture(owner, kNoSprite);
     UiNode& button = AddButton(row, "button", {1, 0.5f}, {1, 0.5f}, {-8.0f, 0.0f}, {96.0f, 30.0f});
     hud::AddLabel(button, "label", "", 14.0f, Color::Black(), UiAlign::middleCenter);
     UiNode& mods = hud::AddBox(row, "mods", {1, 0.5f}, {1, 0.5f}, {-8.0f, 0.0f}, {kModKinds * (kModButton + 4.0f), kModButton});
@@ -167,6 +170,9 @@ void BindRow(UiNode& row, const RowLook& look)
     button.Get<UiImage>()->color = look.buttonColor;
     button.FindChild("label")->Get<UiText>()->text = look.buttonLabel;
     row.FindChild("mods")->SetActive(false);
+    UiNode& owner = *row.FindChild("owner");
+    owner.SetActive(look.owner != kNoSprite);
+    owner.Get<UiImage>()->sprite = look.owner;
 }
 
 void HideRowsFrom(CraftingListWidgets& list, std::size_t from)
@@ -365,7 +371,7 @@ void GameManager::BindWorkshopPage()
             UiNode& row = RowAt(w.workshopList, n++, wireWorkshopRow);
             const std::string info = "<color=#" + Hex(e.conditionColor) + ">" + e.conditionText + "</color>   " + e.owner.text;
             BindRow(row, {e.icon, Localized(Item(e.itemID).name), info, PriceText(*this, e.price), true, e.repairInteractable,
-                          e.repairButtonColor, Localized("workshopRepairButton")});
+                          e.repairButtonColor, Localized("workshopRepairButton"), e.owner.picture});
         }
     } else if (s.upgradesShown) {
         for (std::size_t k = 0; k < s.mods.size(); ++k) {
@@ -373,7 +379,7 @@ void GameManager::BindWorkshopPage()
             UiNode& row = RowAt(w.workshopList, n++, wireWorkshopRow);
             const std::string info = "<color=#" + Hex(e.conditionColor) + ">" + e.conditionText + "</color>   " + e.owner.text;
             BindRow(row, {e.icon, e.name, info, e.noticeShown ? Localized("workshopNoModFits") : std::string(), false, false,
-                          {}, {}});
+                          {}, {}, kNoSprite});
             UiNode& mods = *row.FindChild("mods");
             mods.SetActive(e.modBoxShown);
             for (int m = 0; m < kModKinds; ++m) {
