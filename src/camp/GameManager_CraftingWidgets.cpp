@@ -121,8 +121,10 @@ UiNode& MakeRow(UiNode& content, std::size_t k)
     hud::AddPicture(icon, kNoSprite);
     UiNode& name = hud::AddBox(row, "name", {0, 1}, {0, 1}, {68.0f, -4.0f}, {300.0f, 22.0f});
     hud::AddText(name, "", 15.0f, hud::kCaptionColor, UiAlign::middleLeft);
-    UiNode& info = hud::AddBox(row, "info", {0, 1}, {0, 1}, {68.0f, -24.0f}, {320.0f, 20.0f});
-    hud::AddText(info, "", 13.0f, hud::kTextGrey, UiAlign::middleLeft);
+    // Descriptions can run long: the line is clipped before the owner and the button.
+    UiNode& info = hud::AddBox(row, "info", {0, 1}, {0, 1}, {68.0f, -24.0f}, {330.0f, 20.0f});
+    info.Add<UiRectMask>();
+    hud::AddLabel(info, "text", "", 13.0f, hud::kTextGrey, UiAlign::middleLeft);
     UiNode& price = hud::AddBox(row, "price", {0, 0}, {0, 0}, {68.0f, 2.0f}, {320.0f, 20.0f});
     hud::AddText(price, "", 13.0f, hud::kCaptionColor, UiAlign::middleLeft);
     UiNode& owner = hud::AddBox(row, "owner", {1, 0.5f}, {1, 0.5f}, {-112.0f, 0.0f}, {44.0f, 44.0f});
@@ -162,7 +164,7 @@ void BindRow(UiNode& row, const RowLook& look)
     row.SetActive(true);
     row.FindChild("icon")->Get<UiImage>()->sprite = look.icon;
     row.FindChild("name")->Get<UiText>()->text = look.name;
-    row.FindChild("info")->Get<UiText>()->text = look.info;
+    row.FindChild("info")->FindChild("text")->Get<UiText>()->text = look.info;
     row.FindChild("price")->Get<UiText>()->text = look.price;
     UiNode& button = *row.FindChild("button");
     button.SetActive(look.buttonShown);
