@@ -65,6 +65,7 @@ struct CampManagerWidgets {
     // Storage tab halves (filled by the storage work).
     UiNode* storageGroupHalf = nullptr;
     UiNode* storageCampHalf = nullptr;
+    UiNode* storageArea = nullptr;          // holds the storage page over both halves
     // World-map build panel.
     UiNode* buildPanel = nullptr;
     std::array<UiNode*, 4> buildMarkers{};

@@ -4,7 +4,6 @@
 //     RefreshBuildCosts / RefreshRepairCosts   the cost block
 //     RefreshWoodHousesRecoverPanel, RefreshFuelGeneratorPanel
 //   GetTurnsUntilContructionComplete, GetBuildingNameByIndex, GetBuildingDescByIndex
-//   RefreshStorageOnCampState, RefreshWorkshop   (the storage and crafting work's)
 //
 // Each refresh writes campManager (plain data) from the bound camp and then lets the
 // binder copy it onto the widgets.
@@ -190,5 +189,3 @@ std::string GameManager::GetBuildingDescByIndex(int buildingNumber) const
 }
 
 // Filled by the storage and crafting work; each redraws one part of the open panel.
-void GameManager::RefreshStorageOnCampState() {}
-void GameManager::RefreshWorkshop() {}

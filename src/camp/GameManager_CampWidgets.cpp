@@ -243,6 +243,8 @@ void GameManager::BuildCampPanels(UiNode& canvasRoot)
     for (auto [panel, key] : {std::pair{w.workshop, "workshop"}, std::pair{w.garage, "garage"}, std::pair{w.lab, "lab"}})
         keyed(Text(*panel, "title", 10, 6, {300, 24}, 16.0f, UiAlign::middleLeft, hud::kHighlightColor), key);
     BuildGaragePage(*w.garage);
+    BuildWorkshopPage(*w.workshop);
+    BuildLabPage(*w.lab);
     w.generatorPanel = &ownPanel("EncampmentManagerGeneratorPanel");
     keyed(Switch(*w.generatorPanel, "onOff", 12, 12, [this] { PressActivateFueGenerator(); }, w.generatorKnob),
           "campGeneratorSwitch");
@@ -259,10 +261,12 @@ void GameManager::BuildCampPanels(UiNode& canvasRoot)
     refuel.Add<OnlyButton>();
     w.refuelButton = &refuel;
 
-    // Storage halves: filled by the storage work.
+    // The storage tab: the group's half and the camp's half, with the storage page over both.
     w.storageGroupHalf = &AtTopLeft(window, "EncampmentManagerStorageSurvivorsInventory", kEdge, -kRowsTop, {400, kDetailHeight});
     w.storageCampHalf = &AtTopLeft(window, "EncampmentManagerStorageStorageInventory", 424, -kRowsTop, {400, kDetailHeight});
     for (UiNode* half : {w.storageGroupHalf, w.storageCampHalf}) hud::AddPanelLook(*half, hud::kButtonColor);
+    w.storageArea = &AtTopLeft(window, "EncampmentManagerStorageArea", kEdge, -kRowsTop, {812, kDetailHeight});
+    BuildStorageTabPage(*w.storageArea);
     window.SetActive(false);
 
     // --- The world-map build panel ---
@@ -312,6 +316,7 @@ void GameManager::BindCampManagerWidgets()
     Show(w.buildingsTab, EncampmentManagerBuildingsPanel.shown);
     Show(w.storageGroupHalf, EncampmentManagerStorageSurvivorsInventory.shown);
     Show(w.storageCampHalf, EncampmentManagerStorageStorageInventory.shown);
+    Show(w.storageArea, EncampmentManagerStorageSurvivorsInventory.shown || EncampmentManagerStorageStorageInventory.shown);
 
     for (int b = 0; b < kBuildingKindCount; ++b) {
         const int row = GetIndexAccordingToBuildingNumber(b);

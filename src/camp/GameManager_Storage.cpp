@@ -31,6 +31,20 @@ void GameManager::StoreCharacterGroupResourcesOnStorage(CharacterObject& charact
     if (stored) SetMessageResourcesWereStorage();
 }
 
-void GameManager::DisplayScrapConfirmationPanel(bool, int) {}
+void GameManager::DisplayScrapConfirmationPanel(bool isStorageItem, int indexOfItem)
+{
+    auxIsToScrapStorageItem = isStorageItem;
+    auxIndexOnTheStorageToAction = indexOfItem;
+    // The id goes with the index, so Yes can tell the item is still the one asked about.
+    const CharacterObject* group = SelectedPlayerGroup();
+    const std::vector<Item>* list = isStorageItem ? (auxCurrentLocation ? &auxCurrentLocation->inventory : nullptr)
+                                                  : (group ? &group->inventory : nullptr);
+    auxScrapItemID = list && indexOfItem >= 0 && indexOfItem < static_cast<int>(list->size())
+                         ? (*list)[static_cast<std::size_t>(indexOfItem)].itemID
+                         : -1;
+    OpenPanelWithAnimationScale(EncampmentStorageScrapConfirmationPanel);
+    storageTabState.scrapConfirmationShown = true;
+    BindStorageTabPage();
+}
 
-void GameManager::SetMessageScrappedItem(const Item&) {}
+void GameManager::SetMessageScrappedItem(const Item& item) { SetUITextConsoleScrollCorrect(ScrappedItemMessage(item)); }

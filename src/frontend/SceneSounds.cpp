@@ -10,6 +10,7 @@
 #include "art/CampSounds.h"
 #include "art/CarSounds.h"
 #include "art/CombatSounds.h"
+#include "art/CraftingSounds.h"
 #include "art/FrontendSounds.h"
 #include "art/InventorySounds.h"
 #include "art/SoundSynth.h"
@@ -118,6 +119,7 @@ constexpr InterfaceSoundRow kInterfaceSoundClips[] = {
     { InterfaceSound::fireHitSound,          { "fireHitSound",          "explosion",        false } },
     { InterfaceSound::radioSound,                   { "radioSound",                   "click",            false } },
     { InterfaceSound::equipItemSound,               { "equipItemSound",               "click",            false } },
+    { InterfaceSound::modSound,                  { "modSound",                      "click",            false } },
     { InterfaceSound::itemThrowAwaySound,           { "itemThrowAwaySound",           "transitionWhoosh", false } },
 };
 
@@ -189,6 +191,7 @@ void RegisterGameSounds(SoundSystem& sounds)
     RegisterCampSounds(sounds);
     RegisterInventorySounds(sounds);
     RegisterCarSounds(sounds);
+    RegisterCraftingSounds(sounds);
 }
 
 SceneSounds::SceneSounds(SoundSystem& sound_, RandomSource& random_) : sound(sound_), random(random_) {}

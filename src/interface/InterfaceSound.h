@@ -18,4 +18,5 @@ enum class InterfaceSound : int {
     radioSound,              // the comm tower's radio: static and tones
     equipItemSound,          // an item put into an equipment slot
     itemThrowAwaySound,      // marked items thrown away
+    modSound,                // a mod fitted onto a weapon in the workshop
 };

@@ -13,6 +13,8 @@
 #include "camp/CampPanelState.h"
 #include "camp/CarPanelState.h"
 #include "frontend/OptionsPanel.h"
+#include "camp/CraftingPanelsState.h"
+#include "camp/CraftingWidgets.h"
 #include "interface/CharacterCard.h"
 #include "interface/ConsolePanel.h"
 #include "interface/GroupHudState.h"
@@ -39,6 +41,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -1259,9 +1262,106 @@ public:
     // encampment; otherwise closes the window and returns false.
     bool KeepCampManagerBound();
 
-    // --- Crafting and garage pages the manager opens (camp/GameManager_Workshop.cpp,
-    //     camp/GameManager_Garage.cpp; filled by the crafting and cars work) ---
+    // --- Workshop and lab (camp/GameManager_Workshop.cpp; repair and upgrades tabs in
+    //     camp/GameManager_Repair.cpp) ---
+    // The pages work on auxCurrentLocation and the selected player group; without either
+    // a refresh leaves its state empty. Product entries, queue rows and repair and mod
+    // entries are pooled per list: the counters only grow.
+    int workshopTypeSelected = 1;        // 0 repair, 1 manufacture, 2 upgrades and mods
+    int currentItemsToCraftCreated = 0;
+    int currentItemsBeingCraftedCreated = 0;
+    int currentItemsToLabCraftCreated = 0;
+    int currentItemsBeingCraftedAtLabCreated = 0;
+    int currentItemsToRepairCreated = 0;
+    int currentItemsToModCreated = 0;
+    // (itemID_schematicsFound, the learned schematics, is with the start-up's slot values)
+    std::vector<Item> listOfAvailableMods;     // the storage's mods at the last upgrades refresh
+    std::array<SpriteId, 2> campInventoryOrStorageSprites{kNoSprite, kNoSprite};   // 0 bag, 1 crate
+    std::vector<ItemCraft> workshopCraftEntries, labCraftEntries;
+    std::vector<ItemBeingCraft> workshopQueueRows, labQueueRows;
+    std::vector<ItemRepair> repairEntries;
+    std::vector<ItemMod> modEntries;
+    // The tab buttons (0, 1, 2): click, then the tab shows.
+    void PressWorkshopType(int value);
+    // (RefreshWorkshop, declared with the camp panel, shows the selected tab's markers and
+    // panel and fills it; another value leaves the panels as they were.)
+    void RefreshCraftItems();
     void RefreshLabOnCamp();
+    // A new record of the product schematic `ID_schematics` makes (the handgun for an
+    // unknown id; ammunition as a stack of 100).
+    Item GetCorrectItemAccordingToIDOfSchematics(int ID_schematics) const;
+    // Fill one product entry / queue row state from a product record.
+    CraftEntryState SetCorrectItemCraftInfo(const Item& itemInfo) const;
+    CraftEntryState SetCorrectItemLabCraftInfo(const Item& itemInfo) const;
+    QueueRowState SetCorrectItemBeingCraftedInfo(const Item& itemInfo) const;
+    QueueRowState SetCorrectItemBeingCraftedInfoButInQueue(const Item& itemInfo) const;
+    QueueRowState SetCorrectItemBeingCraftedLabInfo(const Item& itemInfo) const;
+    QueueRowState SetCorrectItemBeingCraftedLabInfoButInQueue(const Item& itemInfo) const;
+    // Turns until the queue head is done at the selected group's production; none when
+    // that production is 0 or less.
+    std::optional<int> GetTurnsUntilItemCraftIsComplete(const Item& itemBeingCraft) const;
+    std::optional<int> GetTurnsUntilItemLabCraftIsComplete(const Item& itemBeingCraft) const;
+    // Records a learned schematic once, with its notification.
+    void AddSchematiToLearned(const CharacterObject& thisCharacter, int itemIDToAdd);
+    // The repair tab: every worn, carried and stored item that wears out.
+    void RefreshRepairItems();
+    RepairEntryState SetCorrectItemRepairInfo(const ItemPlace& place, const Item& itemInfo) const;
+    // The upgrades tab: the moddable worn weapons, then the wearable items of bag and storage.
+    void RefreshUpgradeItems();
+    ModEntryState SetCorrectItemToModInfo(const ItemPlace& place, const Item& itemInfo) const;
+    bool ContainsThisModInTheList(int modID) const;
+    // The item an entry names, or null when it is gone (a stale entry).
+    Item* FindPlacedItem(const ItemPlace& place, bool modSlots);
+    // The shown state of the pages.
+    const WorkshopState& GetWorkshopState() const { return workshopState; }
+    const LabState& GetLabState() const { return labState; }
+    WorkshopState workshopState;
+    LabState labState;
+
+    // --- Camp storage tab (camp/GameManager_StorageTab.cpp) ---
+    bool auxIsToScrapStorageItem = false;     // the item waiting for the scrap question is stored
+    int auxIndexOnTheStorageToAction = 0;     // its index in that list
+    int auxScrapItemID = -1;                  // and its id: Yes scraps only that item
+    bool stackUpSameItems = true;
+    std::vector<int> auxItemFromStorageIDs;   // id of each storage stack, in slot order
+    std::vector<int> auxItemFromStorageNumber;   // items in each stack
+    std::vector<Item> aux_itemOnListOfSelectedCharsOnCamp;   // the group's items at the last refresh
+    int currentSlotsCreateOnSurvivorsStorageItems = 0;
+    int currentSlotsCreateOnStorageItems = 0;
+    // Position of the first stack of that id; 0 when there is none.
+    int GetIndexContaining(int thisValue) const;
+    // Hand one unit of store 0-3 (wood, materials, tools, special) to the group.
+    void PressSendResourceToInventory(int resourceNumber);
+    // The two sort lists (entry 0-7), then the tab refreshes.
+    void ChangeValueOfSortingStorageGroupItems(int order);
+    void ChangeValueOfSortingStorageItems(int order);
+    // The camp name field: editing starts; editing ends with the field's text.
+    void IsBeenEditing();
+    void RenameEncampment(std::string_view typedName);
+    void PressScrapMode();
+    // The scrap question's buttons.
+    void PressConfirmScrapYes();
+    void PressConfirmScrapNo();
+    // The console text of a scrapped item (title, then one line per reward above 0).
+    std::string ScrappedItemMessage(const Item& itemScrapped) const;
+    // (RefreshStorageOnCampState, declared with the camp panel, lays the tab out.)
+    const StorageTabState& GetStorageTabState() const { return storageTabState; }
+    StorageTabState storageTabState;
+    std::vector<StorageStack> storageStacks;   // reused by every refresh
+
+    // --- Workshop, lab and storage pages' widgets (camp/GameManager_CraftingWidgets.cpp) ---
+    // Each builds its page under `parent` (the manager window's tab area; the page fills
+    // it) and wires its buttons; the refreshes then redraw it. Build each once.
+    void BuildWorkshopPage(UiNode& parent);
+    void BuildLabPage(UiNode& parent);
+    void BuildStorageTabPage(UiNode& parent);
+    // Copy the pages' state onto their widgets (nothing before the page is built).
+    void BindWorkshopPage();
+    void BindLabPage();
+    void BindStorageTabPage();
+    CraftingWidgets craftingWidgets;
+    SpriteId scrapModeMarkerSprite = kNoSprite;
+    SpriteId fittedModSprite = kNoSprite;
 
 private:
     // Makes the off-screen console and row when BuildInterface has not run yet.

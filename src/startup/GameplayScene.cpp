@@ -24,6 +24,7 @@
 #include "groups/GroupFigureDrawing.h"
 #include "art/CarPanelArt.h"
 #include "art/FigureArt.h"
+#include "art/CraftingArt.h"
 #include "art/PerkArt.h"
 #include "art/StoryArt.h"
 #include "art/NotificationArt.h"
@@ -86,6 +87,9 @@ float GameplayScene::Load(FrameContext& ctx)
     WireGroupFigureArt(generator, FigureArt::RegisterAll(ctx.atlas));
     StoryArt::WireInto(manager, ctx.atlas);
     PerkArt::WireInto(manager, ctx.atlas);
+    const CraftingArt::Marks craftingMarks = CraftingArt::Register(manager, ctx.atlas);
+    manager.scrapModeMarkerSprite = craftingMarks.scrapMarker;
+    manager.fittedModSprite = craftingMarks.fittedMod;
     generator.rocketInstallingEffect.sprite = ctx.atlas.Find("launch_scaffold");
     generator.rocketLaunchFlame.sprite = ctx.atlas.Find("launch_flame");
     weather.sprites = WeatherArt::RegisterAll(ctx.atlas);

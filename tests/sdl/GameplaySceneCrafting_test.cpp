@@ -1,0 +1,143 @@
+// The gameplay scene drawn by the SDL backend with a stocked camp's workshop tabs, lab and
+// storage tab laid out on a window of the interface. The pictures are written to
+// HEXODUS_SHOT_DIR when that is set.
+
+#include "art/CraftingArt.h"
+#include "camp/Location.h"
+#include "frontend/GameScenes.h"
+#include "groups/CharacterObject.h"
+#include "interface/HudNodes.h"
+#include "platform/FrameLoop.h"
+#include "platform/HeadlessDisplay.h"
+#include "platform/Input.h"
+#include "platform/SpriteAtlas.h"
+#include "platform/UiNode.h"
+#include "platform/sdl/SdlImageFile.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "records/CharacterStats.h"
+#include "startup/GameplayScene.h"
+#include "world/MapGenerator.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class GameplaySceneCraftingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SdlRendererOptions o;
+        o.width = 1280;
+        o.height = 720;
+        o.hidden = true;
+        o.software = true;
+        renderer = SdlRenderer::Create(o);
+        ASSERT_NE(renderer, nullptr);
+        RegisterGameScenes(scenes);
+        ASSERT_TRUE(loop.StartWith("gameplay", input));
+    }
+    void TearDown() override
+    {
+        renderer.reset();
+        SDL_Quit();
+    }
+    GameplayScene& Scene() { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            loop.RunFrame(kMicrosPerSecond / 60, input, *renderer);
+            renderer->Present();
+            input.BeginFrame();
+        }
+    }
+    void SaveShot(const std::string& name)
+    {
+        const char* dir = std::getenv("HEXODUS_SHOT_DIR");
+        if (!dir) return;
+        loop.RunFrame(kMicrosPerSecond / 60, input, *renderer);
+        EXPECT_TRUE(SavePng(renderer->ReadPixels(), std::string(dir) + "/" + name));
+        renderer->Present();
+        input.BeginFrame();
+    }
+
+    std::unique_ptr<SdlRenderer> renderer;
+    SceneManager scenes;
+    SpriteAtlas atlas;
+    HeadlessDisplay display;
+    FrameLoop loop{scenes, atlas, display};
+    InputState input;
+};
+
+}  // namespace
+
+TEST_F(GameplaySceneCraftingTest, WorkshopLabAndStoragePagesShowTheStockedCamp)
+{
+    Frames(2);
+    GameManager& m = Scene().Manager();
+    MapGenerator& g = Scene().Generator();
+    ASSERT_NE(m.canvas, nullptr);
+    CharacterObject& group = *g.selectedCharacterGroup;
+    const CraftingArt::Marks marks = CraftingArt::Register(m, atlas);
+    m.scrapModeMarkerSprite = marks.scrapMarker;
+    m.fittedModSprite = marks.fittedMod;
+
+    Location& camp = g.AddLocation();
+    camp.typeOfTile = static_cast<int>(LocationKind::playerEncampment);
+    camp.campName = "Hope";
+    for (int id : {20, 21, 21, 30, 60, 62, 50, 53, 200, 200, 200, 301, 301, 100, 100, 80, 82, 400, 500, 800})
+        camp.inventory.emplace_back(id);
+    camp.inventory[8].condition = 60;
+    camp.SetWoodValue(12);
+    camp.SetMaterialsValue(30);
+    camp.SetToolsValue(6);
+    camp.SetSpecialMaterialsValue(2);
+    camp.itemsBeingCrafted.emplace_back(203);
+    camp.itemsBeingCrafted.emplace_back(102);
+    camp.itemsBeingCraftedAtLab.emplace_back(711);
+    group.listOfCharacters[0].EquipmentWeaponItem = Item(201);
+    group.listOfCharacters[0].EquipmentWeaponItem->condition = 30;
+    m.auxCurrentLocation = &camp;
+
+    UiNode& window = hud::AddBox(*m.canvas, "CraftingTestWindow", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {980, 520});
+    hud::AddPanelLook(window);
+    UiNode& workshopArea = hud::AddFill(window, "workshopArea", 8);
+    UiNode& labArea = hud::AddFill(window, "labArea", 8);
+    UiNode& storageArea = hud::AddFill(window, "storageArea", 8);
+    m.BuildWorkshopPage(workshopArea);
+    m.BuildLabPage(labArea);
+    m.BuildStorageTabPage(storageArea);
+
+    const auto only = [&](UiNode& shown) {
+        for (UiNode* area : {&workshopArea, &labArea, &storageArea}) area->SetActive(area == &shown);
+    };
+    only(workshopArea);
+    const char* shots[] = {"workshop_repair.png", "workshop_manufacture.png", "workshop_upgrades.png"};
+    for (int tab = 0; tab < 3; ++tab) {
+        m.PressWorkshopType(tab);
+        Frames(2);
+        SaveShot(shots[tab]);
+    }
+    const WorkshopState& w = m.GetWorkshopState();
+    EXPECT_EQ(w.mods.empty(), false);
+    m.PressWorkshopType(1);
+    EXPECT_EQ(w.products.size(), 6u);
+    EXPECT_EQ(w.queue.size(), 2u);
+
+    only(labArea);
+    m.RefreshLabOnCamp();
+    Frames(2);
+    SaveShot("lab.png");
+    EXPECT_EQ(m.GetLabState().products.size(), 2u);
+
+    only(storageArea);
+    m.RefreshStorageOnCampState();
+    Frames(2);
+    SaveShot("storage_tab.png");
+    EXPECT_EQ(m.GetStorageTabState().storageSlots.size(), 16u);
+    EXPECT_EQ(m.currentSlotsCreateOnStorageItems, 16);
+}
