@@ -1,6 +1,6 @@
 // GameManager: the story's panels
 //   BuildStoryPanels          the transmission panel (centre) and the objectives toggle and
-//                             list (top centre), on the heads-up display's canvas
+//                             list (bottom right, above the turn button), on the heads-up display's canvas
 //   RefreshObjectivesPanel    which goals show, their ticks and the two counted rows
 //   PressObjectiveButtonDisplay
 //   BuildEndScreen, UpdateEndScreen   the win or loss screen drawn from endPanel
@@ -66,7 +66,7 @@ const std::string& RowText(const UiNode* row)
 void GameManager::BuildStoryPanels(UiNode& canvasRoot)
 {
     // The objectives: a toggle with its arrow (child 0), the list under it, closed at first.
-    ObjectivesToggle = &hud::AddBox(canvasRoot, "ObjectivesToggle", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kEdge}, kToggleSize);
+    ObjectivesToggle = &hud::AddBox(canvasRoot, "ObjectivesToggle", {1.0f, 0.0f}, {1.0f, 0.0f}, {-kEdge, 96.0f}, kToggleSize);
     hud::AddPanelLook(*ObjectivesToggle, hud::kButtonColor);
     UiNode& arrow = hud::AddBox(*ObjectivesToggle, "arrow", {1.0f, 0.5f}, {0.5f, 0.5f}, {-16.0f, 0.0f}, {18.0f, 18.0f});
     hud::AddPicture(arrow, objectivesArrowSprite, hud::kHighlightColor);
@@ -78,7 +78,7 @@ void GameManager::BuildStoryPanels(UiNode& canvasRoot)
     ObjectivesToggle->Add<UiButton>().onClick = [this](PointerButton) { PressObjectiveButtonDisplay(); };
     ObjectivesToggle->Add<OnlyButton>();
 
-    ObjectivesPanel = &hud::AddBox(*ObjectivesToggle, "ObjectivesPanel", {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -4.0f},
+    ObjectivesPanel = &hud::AddBox(*ObjectivesToggle, "ObjectivesPanel", {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 4.0f},
                                    {kObjectivesWidth, kRowHeight * kObjectiveRows + 12.0f});
     hud::AddPanelLook(*ObjectivesPanel);
     for (int r = 0; r < kObjectiveRows; ++r) {
@@ -167,7 +167,8 @@ void GameManager::RefreshObjectivesPanel()
         show(10, turnsUntilComponentsInstalled <= 0);
         setText(10, counted("objective11", turnsUntilComponentsInstalled));
     }
-    // The shown rows stack from the top; the panel is as tall as they are.
+    // The shown rows stack from the top; the panel is as tall as they are and opens upward
+    // from the toggle.
     int shown = 0;
     for (int r = 0; r < kObjectiveRows; ++r) {
         UiNode* node = row(r);
