@@ -66,7 +66,7 @@ const std::string& RowText(const UiNode* row)
 void GameManager::BuildStoryPanels(UiNode& canvasRoot)
 {
     // The objectives: a toggle with its arrow (child 0), the list under it, closed at first.
-    ObjectivesToggle = &hud::AddBox(canvasRoot, "ObjectivesToggle", {1.0f, 0.0f}, {1.0f, 0.0f}, {-kEdge, 96.0f}, kToggleSize);
+    ObjectivesToggle = &hud::AddBox(canvasRoot, "ObjectivesToggle", {1.0f, 0.0f}, {1.0f, 0.0f}, {-kEdge, 118.0f}, kToggleSize);
     hud::AddPanelLook(*ObjectivesToggle, hud::kButtonColor);
     UiNode& arrow = hud::AddBox(*ObjectivesToggle, "arrow", {1.0f, 0.5f}, {0.5f, 0.5f}, {-16.0f, 0.0f}, {18.0f, 18.0f});
     hud::AddPicture(arrow, objectivesArrowSprite, hud::kHighlightColor);
