@@ -312,7 +312,7 @@ void ItemSlotScript::ScrapAttempt(bool isStorageSlot)
         if (m.isScrapMode && !silentResource) m.SetMessageCantScrapThatItem();
         return;
     }
-    if (m.scrapConfirmation) {
+    if (m.IsScrapConfirmation()) {
         m.DisplayScrapConfirmationPanel(isStorageSlot, indexInTheInventory);
         return;
     }

@@ -1213,8 +1213,8 @@ public:
     std::string GetBuildingNameByIndex(int buildingNumber) const;
     std::string GetBuildingDescByIndex(int buildingNumber) const;
     int GetCurrentCampBuildingOpen() const { return currentEncampmentBuildingOpen; }
-    bool IsScrapConfirmation() const { return scrapConfirmation; }
-    bool scrapConfirmation = false;          // a scrap click asks first (nothing sets it yet)
+    // A scrap click asks first while the option "confirmToScrap" is on.
+    bool IsScrapConfirmation() const { return confirmToScrap; }
     // The selected group when it is an active player group standing on a player
     // encampment, with that camp; else null.
     CharacterObject* GroupAtCamp() const;

@@ -354,12 +354,12 @@ TEST_F(ItemSlots, CampSlotsStoreTakeAndScrap)
     EXPECT_EQ(ConsoleCount("cantscrap"), 0);
 
     // With the question set, a scrappable storage item changes nothing yet.
-    manager.scrapConfirmation = true;
+    manager.confirmToScrap = true;
     Click(Slot(&ItemSlotScript::isCampStorageInventoryItem, 1), PointerButton::right);
     EXPECT_EQ(camp.inventory.size(), 3u);
 
     // Without it the junk is scrapped into the stores with one of the scrap sounds.
-    manager.scrapConfirmation = false;
+    manager.confirmToScrap = false;
     const int materials = camp.currentMaterialsStored;
     std::vector<std::pair<GameSound, int>> played;
     manager.playGameSound = [&played](GameSound s, int v) { played.emplace_back(s, v); };
