@@ -188,4 +188,3 @@ std::string GameManager::GetBuildingDescByIndex(int buildingNumber) const
     return Localized(std::string(BuildingRowOf(buildingNumber).key) + "Desc");
 }
 
-// Filled by the storage and crafting work; each redraws one part of the open panel.

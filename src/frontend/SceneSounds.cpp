@@ -134,8 +134,8 @@ const LoopRow kLoops[] = {
     { &GameManager::ambientInsideCarSound,  "ambientInsideCarSound",  2 },
 };
 
-// Sound sources whose clips come with later features: the shared synthesiser's stand-in
-// plays until the clip is registered.
+// Sound sources with a fallback: the shared synthesiser's sound plays if their own clip is
+// missing from the sound system.
 struct SourceStandIn {
     std::string_view clip;
     std::string_view standIn;

@@ -480,7 +480,9 @@ public:
     void PressIncubatorSuperMutant();
 
     // --- Keyboard shortcuts (interface/GameManager_Keyboard.cpp) ---
-    // Stand-ins for panels of later features, as the keys see them.
+    // The panels the keys test and close, as shown flags: the survivor sheet and the perk
+    // tooltip (drawn by their widgets), the pause and options panel, its video page, the
+    // cheat panel and the intro's black fader.
     InterfaceObject CharacterStatsPanel;
     InterfaceObject PauseAndSettingsPanel;
     InterfaceObject SettingsVideoPanel;
