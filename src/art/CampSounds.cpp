@@ -2,11 +2,11 @@
 //   RenderSiren     a two-oscillator tone whose pitch sweeps 520-1040 Hz three times, a
 //                   little grit of noise on it, swelling in and dying away
 //   RenderFillGas   low-passed noise bursts (glugs) at a rising pitch as the tank fills
-//   Finish          one-shot end fade and peak normalisation, as the other effects
+//   ToPcm           one-shot end fade and peak normalisation, as the other effects
 #include "art/CampSounds.h"
 
 #include "art/SoundSynth.h"
-#include "platform/Random.h"
+#include "art/SynthKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +15,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kRate = kSynthSampleRate;
-constexpr double kPi = 3.14159265358979323846;
 
 constexpr CampSoundInfo kCampSounds[] = {
 //    kind                        name                   seconds  peak
@@ -33,14 +30,12 @@ consteval bool CampRowsFollowEnumOrder()
 }
 static_assert(CampRowsFollowEnumOrder());
 
-using Samples = std::vector<float>;
-
-float White(SeededRandom& random) { return static_cast<float>(static_cast<double>(random.NextBits() >> 40) / 8388608.0 - 1.0); }
+using namespace SynthKit;
 
 Samples RenderSiren(std::size_t n)
 {
     Samples out(n);
-    SeededRandom noise(0xC0FFEE01ull);
+    Noise noise(0xC0FFEE01ull);
     constexpr double kWailSeconds = 1.2;   // one sweep up and down
     double phaseA = 0, phaseB = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -56,7 +51,7 @@ Samples RenderSiren(std::size_t n)
         const double b = std::sin(2.0 * kPi * phaseB);
         const double tone = std::tanh(2.2 * a) * 0.7 + 0.3 * b;
         const double envelope = std::min(1.0, t / 0.25) * std::min(1.0, (n / kRate - t) / 0.5);
-        out[i] = static_cast<float>((tone + 0.04 * White(noise)) * envelope);
+        out[i] = static_cast<float>((tone + 0.04 * noise.White()) * envelope);
     }
     return out;
 }
@@ -64,37 +59,20 @@ Samples RenderSiren(std::size_t n)
 Samples RenderFillGas(std::size_t n)
 {
     Samples out(n);
-    SeededRandom noise(0xC0FFEE02ull);
-    double low = 0, band = 0;
+    Noise noise(0xC0FFEE02ull);
+    BandPass glug;
     constexpr double kGlugSeconds = 0.11;
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double into = std::fmod(t, kGlugSeconds) / kGlugSeconds;
         // Each glug: a band-passed pop whose centre rises as the tank fills.
         const double centre = 180.0 + 260.0 * (t / (n / kRate)) + 120.0 * (1.0 - into);
-        const double f = 2.0 * std::sin(kPi * centre / kRate);
-        const double x = White(noise) * std::exp(-into * 6.0);
-        const double high = x - low - 0.25 * band;
-        band += f * high;
-        low += f * band;
-        const double pour = 0.15 * White(noise) * 0.3;   // the steady trickle under the glugs
+        const double band = glug.Step(noise.White() * std::exp(-into * 6.0), centre, 0.25);
+        const double pour = 0.15 * noise.White() * 0.3;   // the steady trickle under the glugs
         const double envelope = std::min(1.0, t / 0.05) * std::min(1.0, (n / kRate - t) / 0.2);
         out[i] = static_cast<float>((band + pour) * envelope);
     }
     return out;
-}
-
-SoundBuffer Finish(Samples samples, float peak)
-{
-    const std::size_t fade = std::min(samples.size(), static_cast<std::size_t>(0.005 * kRate));
-    for (std::size_t k = 0; k < fade; ++k) samples[samples.size() - 1 - k] *= static_cast<float>(k) / static_cast<float>(fade);
-    float loudest = 0;
-    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
-    const double scale = loudest > 0 ? peak / loudest : 0.0;
-    std::vector<std::int16_t> pcm(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        pcm[i] = static_cast<std::int16_t>(std::clamp(std::lround(samples[i] * scale * 32767.0), -32767L, 32767L));
-    return SoundBuffer(kSynthSampleRate, 1, std::move(pcm));
 }
 
 }  // namespace
@@ -109,7 +87,7 @@ SoundBuffer SynthesizeCampSound(CampSound kind)
 {
     const CampSoundInfo& info = DescribeCampSound(kind);
     const auto n = static_cast<std::size_t>(std::llround(info.seconds * kRate));
-    return Finish(info.kind == CampSound::emergencySiren ? RenderSiren(n) : RenderFillGas(n), info.peak);
+    return ToPcm(info.kind == CampSound::emergencySiren ? RenderSiren(n) : RenderFillGas(n), info.peak, false);
 }
 
 int RegisterCampSounds(SoundSystem& sounds)

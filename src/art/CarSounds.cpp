@@ -5,10 +5,10 @@
 //   RenderEngine        a step's engine note: firing pulses through a low-pass, per vehicle
 //   RenderFillGas       gurgling pour, rising as the tank fills
 //   RenderScrap         metal clangs and a grinding rasp, three variants
-//   Finish              fade the end to zero, scale to the row's peak, quantise
+//   ToPcm               fade the end to zero, scale to the row's peak, quantise
 // Noise comes from fixed seeds, so every run gives the same samples.
 
-#include "platform/Random.h"
+#include "art/SynthKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +16,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr int kRate = 44100;
 
 constexpr CarSoundInfo kSounds[] = {
 //    kind                          name                   seconds  peak
@@ -40,46 +37,7 @@ consteval bool RowsFollowEnumOrder()
 }
 static_assert(RowsFollowEnumOrder());
 
-using Samples = std::vector<float>;
-
-double Seconds(std::size_t i) { return static_cast<double>(i) / kRate; }
-double Decay(double t, double seconds) { return std::exp(-t / seconds); }
-double Ramp(double t, double seconds) { return t < seconds ? t / seconds : 1.0; }
-
-class Noise {
-public:
-    explicit Noise(std::uint64_t seed) : random(seed) {}
-    double White() { return static_cast<double>(random.NextBits() >> 40) / 8388608.0 - 1.0; }
-
-private:
-    SeededRandom random;
-};
-
-class LowPass {
-public:
-    explicit LowPass(double cutoffHz) { SetCutoff(cutoffHz); }
-    void SetCutoff(double cutoffHz) { a = 1.0 - std::exp(-2.0 * kPi * cutoffHz / kRate); }
-    double Step(double x) { return y += a * (x - y); }
-
-private:
-    double a = 0;
-    double y = 0;
-};
-
-class Phase {
-public:
-    // Advances by `hz` and returns the phase in [0, 1) before the step.
-    double Next(double hz)
-    {
-        const double now = phase;
-        phase += hz / kRate;
-        phase -= std::floor(phase);
-        return now;
-    }
-
-private:
-    double phase = 0;
-};
+using namespace SynthKit;
 
 // An engine: one short pulse per firing, dark through a low-pass, with a little noise for
 // the exhaust. `firingHz` follows `rpm(t)`; `throb` is the slow wobble of a big diesel.
@@ -93,13 +51,13 @@ template <typename Rpm> Samples RenderEngine(std::size_t n, std::uint64_t seed, 
 {
     Samples out(n);
     Noise noise(seed);
-    Phase firing, throb;
+    Oscillator firing, throb;
     LowPass body(voice.cutoffHz), hiss(2400);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = Seconds(i);
-        const double p = firing.Next(firingHz(t));
+        const double p = firing.Advance(firingHz(t));
         const double pulse = std::exp(-p * 9.0) - 0.11;   // a sharp rise each firing, a slow fall
-        const double wobble = 1.0 + 0.25 * std::sin(2.0 * kPi * throb.Next(voice.throbHz));
+        const double wobble = 1.0 + 0.25 * std::sin(2.0 * kPi * throb.Advance(voice.throbHz));
         const double exhaust = voice.noiseShare * hiss.Step(noise.White());
         out[i] = static_cast<float>(body.Step(pulse * wobble + exhaust));
     }
@@ -110,12 +68,12 @@ Samples RenderEngineStart(std::size_t n)
 {
     // 0-0.45 s the starter whines; at 0.45 s the engine catches and settles to idle.
     Samples starter(n);
-    Phase whine;
+    Oscillator whine;
     for (std::size_t i = 0; i < n; ++i) {
         const double t = Seconds(i);
         if (t > 0.5) break;
         const double hz = 180 + 60 * std::sin(2.0 * kPi * 7.0 * t);
-        starter[i] = static_cast<float>(0.35 * std::sin(2.0 * kPi * whine.Next(hz)) * Ramp(t, 0.03) *
+        starter[i] = static_cast<float>(0.35 * std::sin(2.0 * kPi * whine.Advance(hz)) * Attack(t, 0.03) *
                                         std::clamp((0.5 - t) / 0.05, 0.0, 1.0));
     }
     Samples engine = RenderEngine(n, 611, {700, 0.25, 3.0}, [](double t) {
@@ -123,7 +81,7 @@ Samples RenderEngineStart(std::size_t n)
     });
     for (std::size_t i = 0; i < n; ++i) {
         const double t = Seconds(i);
-        const double catchUp = t < 0.45 ? 0.25 * Ramp(t, 0.45) : 1.0;
+        const double catchUp = t < 0.45 ? 0.25 * Attack(t, 0.45) : 1.0;
         starter[i] += static_cast<float>(engine[i] * catchUp * std::clamp((1.4 - t) / 0.4, 0.0, 1.0) * 3.0);
     }
     return starter;
@@ -134,16 +92,16 @@ Samples RenderFillGas(std::size_t n)
     Samples out(n);
     Noise noise(711);
     LowPass pour(900), glug(300);
-    Phase bubble;
+    Oscillator bubble;
     for (std::size_t i = 0; i < n; ++i) {
         const double t = Seconds(i);
         // The pitch of the gurgle climbs as the air space in the tank shrinks.
         const double hz = 5.0 + 3.0 * t;
-        const double gurgle = 0.5 + 0.5 * std::sin(2.0 * kPi * bubble.Next(hz));
+        const double gurgle = 0.5 + 0.5 * std::sin(2.0 * kPi * bubble.Advance(hz));
         pour.SetCutoff(600 + 500 * t);
         const double stream = pour.Step(noise.White()) * (0.6 + 0.4 * gurgle);
         const double low = glug.Step(noise.White()) * gurgle * gurgle;
-        const double envelope = Ramp(t, 0.08) * std::clamp((1.6 - t) / 0.2, 0.0, 1.0);
+        const double envelope = Attack(t, 0.08) * std::clamp((1.6 - t) / 0.2, 0.0, 1.0);
         out[i] = static_cast<float>((stream + 1.5 * low) * envelope);
     }
     return out;
@@ -177,7 +135,7 @@ Samples StepEnvelope(Samples out)
     const double length = Seconds(out.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = Seconds(i);
-        out[i] = static_cast<float>(out[i] * Ramp(t, 0.06) * std::clamp((length - t) / 0.25, 0.0, 1.0));
+        out[i] = static_cast<float>(out[i] * Attack(t, 0.06) * std::clamp((length - t) / 0.25, 0.0, 1.0));
     }
     return out;
 }
@@ -201,20 +159,6 @@ Samples Render(CarSound kind, std::size_t n)
     return Samples(n);
 }
 
-SoundBuffer Finish(Samples samples, const CarSoundInfo& info)
-{
-    // The last 5 ms fall linearly to zero: no clip ends on a step.
-    const std::size_t fade = std::min(samples.size(), static_cast<std::size_t>(0.005 * kRate));
-    for (std::size_t k = 0; k < fade; ++k) samples[samples.size() - 1 - k] *= static_cast<float>(k) / static_cast<float>(fade);
-    float loudest = 0;
-    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
-    const double scale = loudest > 0 ? info.peak / loudest : 0.0;
-    std::vector<std::int16_t> pcm(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        pcm[i] = static_cast<std::int16_t>(std::clamp(std::lround(samples[i] * scale * 32767.0), -32767L, 32767L));
-    return SoundBuffer(kRate, 1, std::move(pcm));
-}
-
 }  // namespace
 
 const CarSoundInfo& DescribeCarSound(CarSound kind)
@@ -226,7 +170,7 @@ const CarSoundInfo& DescribeCarSound(CarSound kind)
 SoundBuffer SynthesizeCarSound(CarSound kind)
 {
     const CarSoundInfo& info = DescribeCarSound(kind);
-    return Finish(Render(info.kind, static_cast<std::size_t>(std::llround(info.seconds * kRate))), info);
+    return ToPcm(Render(info.kind, FramesFor(info.seconds)), info.peak, false);
 }
 
 int RegisterCarSounds(SoundSystem& sounds)

@@ -1,14 +1,14 @@
 // Combat sounds
 //   kRecipes               one row per clip (lists expand to name0..name2 with a shifted pitch)
 //   Render(recipe, shift)  swing, then each hit's noise band, body tone and ring, then voice
-//   Finish                 end fade, peak scaling, quantising
+//   ToPcm                  end fade, peak scaling, quantising
 // Seconds are the clip's length; Hz are the centre of a noise band or a tone's pitch; decays
 // are the e-folding time of a layer after its hit.
 
 #include "art/CombatSounds.h"
 
 #include "art/SoundSynth.h"
-#include "platform/Random.h"
+#include "art/SynthKit.h"
 #include "platform/Sound.h"
 
 #include <algorithm>
@@ -18,8 +18,11 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRate = kSynthSampleRate;
+using SynthKit::kPi;
+using SynthKit::kRate;
+using SynthKit::Noise;
+using SynthKit::Seconds;
+using SynthKit::ToPcm;
 
 struct Recipe {
     const char* name;
@@ -87,18 +90,8 @@ constexpr Recipe kRecipes[] = {
 };
 static_assert(std::size(kRecipes) == 45);
 
-double Seconds(std::size_t i) { return static_cast<double>(i) / kRate; }
-
-class Noise {
-public:
-    explicit Noise(std::uint64_t seed) : random(seed) {}
-    double White() { return static_cast<double>(random.NextBits() >> 40) / 8388608.0 - 1.0; }
-
-private:
-    SeededRandom random;
-};
-
 // State-variable band-pass (Chamberlin), stable for centres well below a sixth of the rate.
+// Unlike SynthKit's, it clamps the centre to a seventh of the rate.
 class BandPass {
 public:
     double Step(double x, double centreHz, double damping)
@@ -165,20 +158,6 @@ std::vector<float> Render(const Recipe& r, double pitchShift)
     return out;
 }
 
-SoundBuffer Finish(std::vector<float> samples, float peak)
-{
-    // The last 5 ms fall to zero: a clip never ends on a step.
-    const std::size_t fade = std::min(samples.size(), static_cast<std::size_t>(0.005 * kRate));
-    for (std::size_t k = 0; k < fade; ++k) samples[samples.size() - 1 - k] *= static_cast<float>(k) / static_cast<float>(fade);
-    float loudest = 0;
-    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
-    const double scale = loudest > 0 ? peak / loudest : 0.0;
-    std::vector<std::int16_t> pcm(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        pcm[i] = static_cast<std::int16_t>(std::clamp(std::lround(samples[i] * scale * 32767.0), -32767L, 32767L));
-    return SoundBuffer(kSynthSampleRate, 1, std::move(pcm));
-}
-
 // The pitch of clip k of a list: the three voices of one kind are not the same voice.
 constexpr double kListPitch[kCombatClipsPerList] = {1.0, 0.89, 1.12};
 
@@ -201,10 +180,10 @@ SoundBuffer SynthesizeCombatSound(std::string_view name)
 {
     for (const Recipe& r : kRecipes) {
         const std::string_view base = r.name;
-        if (!r.isList && name == base) return Finish(Render(r, 1.0), r.peak);
+        if (!r.isList && name == base) return ToPcm(Render(r, 1.0), r.peak, false);
         if (r.isList && name.size() == base.size() + 1 && name.substr(0, base.size()) == base) {
             const int k = name.back() - '0';
-            if (k >= 0 && k < kCombatClipsPerList) return Finish(Render(r, kListPitch[k]), r.peak);
+            if (k >= 0 && k < kCombatClipsPerList) return ToPcm(Render(r, kListPitch[k]), r.peak, false);
         }
     }
     return SoundBuffer();

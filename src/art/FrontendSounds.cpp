@@ -5,11 +5,11 @@
 //   RenderTrack()      the playlist and victory tracks from a TrackScore: pad, bass, a lead
 //                      pattern over the chord, soft drums; notes wrap round a loop's end
 //   Render<Clip>()     the voices, the alarm and the short effects
-//   Finish()           one-shots fade their last 5 ms, scale to the row's peak, quantise
+//   ToPcm()            one-shots fade their last 5 ms, scale to the row's peak, quantise
 // Everything is a pure function of the row: noise comes from fixed seeds.
 
 #include "art/SoundSynth.h"
-#include "platform/Random.h"
+#include "art/SynthKit.h"
 
 #include <algorithm>
 #include <array>
@@ -20,17 +20,20 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using SynthKit::Attack;
+using SynthKit::Hz;
+using SynthKit::kPi;
+using SynthKit::Noise;
+using SynthKit::Samples;
+using SynthKit::ToPcm;
+
 // The rate of the clip being rendered: the music is made at half the effects' rate (its
 // highest partials stay far below that rate's limit), which halves its rendering time.
 // Set only by RenderAt, on the thread that renders.
 double renderRate = kSynthSampleRate;
 constexpr int kMusicRate = kSynthSampleRate / 2;
 
-using Samples = std::vector<float>;
-
 double Seconds(std::size_t i) { return static_cast<double>(i) / renderRate; }
-double Attack(double t, double seconds) { return t < seconds ? t / seconds : 1.0; }
 // e^x for x <= 0 from a table with linear steps (0 below -24, where it is under 1e-10):
 // every note's envelope calls it per sample, and std::exp would cost most of a track.
 class ExpTable {
@@ -56,7 +59,6 @@ private:
 };
 const ExpTable kExpTable;
 double Decay(double t, double seconds) { return kExpTable(-t / seconds); }
-double Hz(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
 double NoteEnd(double tau, double length) { return std::clamp((length - tau) / 0.03, 0.0, 1.0); }
 
 // A sine from a 4096-entry table with linear steps: the tracks sound several minutes of
@@ -84,41 +86,12 @@ private:
 const SineTable kSineTable;
 const SineTable& Sin() { return kSineTable; }
 
-class Noise {
-public:
-    explicit Noise(std::uint64_t seed) : random(seed) {}
-    double White() { return static_cast<double>(random.NextBits() >> 40) / 8388608.0 - 1.0; }
-
-private:
-    SeededRandom random;
+// The filters run at the clip's own rate.
+struct LowPass : SynthKit::LowPass {
+    explicit LowPass(double cutoffHz) : SynthKit::LowPass(cutoffHz, renderRate) {}
 };
-
-class LowPass {
-public:
-    explicit LowPass(double cutoffHz) { SetCutoff(cutoffHz); }
-    void SetCutoff(double cutoffHz) { a = 1.0 - std::exp(-2.0 * kPi * cutoffHz / renderRate); }
-    double Step(double x) { return y += a * (x - y); }
-
-private:
-    double a = 0;
-    double y = 0;
-};
-
-// Chamberlin state-variable band-pass; centres stay well under a sixth of the rate.
-class BandPass {
-public:
-    double Step(double x, double centreHz, double damping)
-    {
-        double f = 2.0 * std::sin(kPi * centreHz / renderRate);
-        double high = x - low - damping * band;
-        band += f * high;
-        low += f * band;
-        return band;
-    }
-
-private:
-    double low = 0;
-    double band = 0;
+struct BandPass : SynthKit::BandPass {
+    BandPass() : SynthKit::BandPass(renderRate) {}
 };
 
 // Adds `length` seconds of voice(tau, length) from `start` on; on a loop the note wraps
@@ -536,21 +509,6 @@ constexpr std::array<FrontendClipInfo, std::size(kClips)> InfoTable()
 }
 constexpr auto kInfos = InfoTable();
 
-SoundBuffer Finish(Samples samples, const FrontendClipInfo& info, int sampleRate)
-{
-    if (!info.loops) {
-        std::size_t fade = std::min(samples.size(), static_cast<std::size_t>(0.005 * renderRate));
-        for (std::size_t k = 0; k < fade; ++k) samples[samples.size() - 1 - k] *= static_cast<float>(k) / static_cast<float>(fade);
-    }
-    float loudest = 0;
-    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
-    const double scale = loudest > 0 ? info.peak / loudest : 0.0;
-    std::vector<std::int16_t> pcm(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        pcm[i] = static_cast<std::int16_t>(std::clamp(std::lround(samples[i] * scale * 32767.0), -32767L, 32767L));
-    return SoundBuffer(sampleRate, 1, std::move(pcm));
-}
-
 }   // namespace
 
 std::span<const FrontendClipInfo> FrontendClips() { return kInfos; }
@@ -562,7 +520,7 @@ SoundBuffer SynthesizeFrontendClip(std::string_view name)
         if (row.render == RenderClick) return SynthesizeSound(SynthSound::click);
         renderRate = row.sampleRate;
         auto frames = static_cast<std::size_t>(std::llround(row.info.seconds * renderRate));
-        SoundBuffer out = Finish(row.render(frames), row.info, row.sampleRate);
+        SoundBuffer out = ToPcm(row.render(frames), row.info.peak, row.info.loops, row.sampleRate);
         renderRate = kSynthSampleRate;
         return out;
     }

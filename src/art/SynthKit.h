@@ -34,30 +34,34 @@ class Noise {
 public:
     explicit Noise(std::uint64_t seed) : random(seed) {}
     float White() { return static_cast<float>(static_cast<double>(random.NextBits() >> 40) / 8388608.0 - 1.0); }
+    // Uniform in [0, 1), from the same stream.
+    double Uniform() { return static_cast<double>(random.NextBits() >> 11) / 9007199254740992.0; }
 
 private:
     SeededRandom random;
 };
 
-// One-pole low-pass.
+// One-pole low-pass, at `rate` samples a second.
 class LowPass {
 public:
-    explicit LowPass(double cutoffHz) { SetCutoff(cutoffHz); }
-    void SetCutoff(double cutoffHz) { a = 1.0 - std::exp(-2.0 * kPi * cutoffHz / kRate); }
+    explicit LowPass(double cutoffHz, double rate = kRate) : rate(rate) { SetCutoff(cutoffHz); }
+    void SetCutoff(double cutoffHz) { a = 1.0 - std::exp(-2.0 * kPi * cutoffHz / rate); }
     double Step(double x) { return y += a * (x - y); }
 
 private:
+    double rate;
     double a = 0;
     double y = 0;
 };
 
-// State-variable band-pass (Chamberlin). `damping` is 1/Q; stable for centres well below
-// a sixth of the sample rate, which every use stays under.
+// State-variable band-pass (Chamberlin) at `rate` samples a second. `damping` is 1/Q;
+// stable for centres well below a sixth of the sample rate, which every use stays under.
 class BandPass {
 public:
+    explicit BandPass(double rate = kRate) : rate(rate) {}
     double Step(double x, double centreHz, double damping)
     {
-        double f = 2.0 * std::sin(kPi * centreHz / kRate);
+        double f = 2.0 * std::sin(kPi * centreHz / rate);
         double high = x - low - damping * band;
         band += f * high;
         low += f * band;
@@ -65,6 +69,7 @@ public:
     }
 
 private:
+    double rate;
     double low = 0;
     double band = 0;
 };
@@ -75,8 +80,7 @@ public:
     double Sine(double hz) { return std::sin(2.0 * kPi * Advance(hz)); }
     // Rising saw in [-1, 1).
     double Saw(double hz) { return 2.0 * Advance(hz) - 1.0; }
-
-private:
+    // Steps by `hz` and returns the phase in [0, 1) before the step.
     double Advance(double hz)
     {
         double now = phase;
@@ -84,6 +88,8 @@ private:
         phase -= std::floor(phase);
         return now;
     }
+
+private:
     double phase = 0;
 };
 
@@ -96,12 +102,12 @@ template <typename Voice> void AddCircular(Samples& out, double start, double le
     for (std::size_t k = 0; k < count; ++k) out[(first + k) % out.size()] += static_cast<float>(voice(Seconds(k), length));
 }
 
-// Mono 16-bit PCM scaled to `peak` (share of full scale); a one-shot's last 5 ms fall to
-// zero so it never ends on a step.
-inline SoundBuffer ToPcm(Samples samples, float peak, bool loops)
+// Mono 16-bit PCM at `sampleRate`, scaled to `peak` (share of full scale); a one-shot's
+// last 5 ms fall to zero so it never ends on a step.
+inline SoundBuffer ToPcm(Samples samples, float peak, bool loops, int sampleRate = kSampleRate)
 {
     if (!loops) {
-        std::size_t fade = std::min(samples.size(), static_cast<std::size_t>(0.005 * kRate));
+        std::size_t fade = std::min(samples.size(), static_cast<std::size_t>(0.005 * sampleRate));
         for (std::size_t k = 0; k < fade; ++k)
             samples[samples.size() - 1 - k] *= static_cast<float>(k) / static_cast<float>(fade);
     }
@@ -111,7 +117,7 @@ inline SoundBuffer ToPcm(Samples samples, float peak, bool loops)
     std::vector<std::int16_t> pcm(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i)
         pcm[i] = static_cast<std::int16_t>(std::clamp(std::lround(samples[i] * scale * 32767.0), -32767L, 32767L));
-    return SoundBuffer(kSampleRate, 1, std::move(pcm));
+    return SoundBuffer(sampleRate, 1, std::move(pcm));
 }
 
 }  // namespace SynthKit

@@ -7,7 +7,7 @@
 
 #include "art/WeatherSounds.h"
 
-#include "platform/Random.h"
+#include "art/SynthKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr int kRate = 44100;
 constexpr double kLoopCrossfadeSeconds = 0.6;
 
 constexpr WeatherSoundInfo kSounds[] = {
@@ -38,27 +36,7 @@ consteval bool RowsFollowEnumOrder()
 }
 static_assert(RowsFollowEnumOrder());
 
-using Samples = std::vector<float>;
-
-class Noise {
-public:
-    explicit Noise(std::uint64_t seed) : random(seed) {}
-    float White() { return static_cast<float>(static_cast<double>(random.NextBits() >> 40) / 8388608.0 - 1.0); }
-    double Uniform() { return static_cast<double>(random.NextBits() >> 11) / 9007199254740992.0; }
-
-private:
-    SeededRandom random;
-};
-
-class LowPass {
-public:
-    explicit LowPass(double hz) { Set(hz); }
-    void Set(double hz) { a = 1.0 - std::exp(-2.0 * kPi * hz / kRate); }
-    double Step(double x) { return y += a * (x - y); }
-
-private:
-    double a = 0, y = 0;
-};
+using namespace SynthKit;
 
 Samples Rain(std::size_t n, bool storm, std::uint64_t seed)
 {
@@ -126,7 +104,7 @@ Samples Jump(std::size_t n)
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double u = t / 0.45;
-        air.Set(400 + 3600 * u);
+        air.SetCutoff(400 + 3600 * u);
         const double whoosh = air.Step(noise.White()) * std::sin(kPi * u);
         phase += (110 - 40 * u) / kRate;
         const double growl = (2.0 * (phase - std::floor(phase)) - 1.0) * std::exp(-t / 0.09) * 0.5;
@@ -146,18 +124,8 @@ SoundBuffer Finish(Samples samples, const WeatherSoundInfo& info)
             samples[k] = samples[k] * t + samples[body + k] * (1.0f - t);
         }
         samples.resize(body);
-    } else {
-        const std::size_t fade = std::min(samples.size(), static_cast<std::size_t>(0.005 * kRate));
-        for (std::size_t k = 0; k < fade; ++k)
-            samples[samples.size() - 1 - k] *= static_cast<float>(k) / static_cast<float>(fade);
     }
-    float loudest = 0;
-    for (float s : samples) loudest = std::max(loudest, std::fabs(s));
-    const double scale = loudest > 0 ? info.peak / loudest : 0.0;
-    std::vector<std::int16_t> pcm(samples.size());
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        pcm[i] = static_cast<std::int16_t>(std::clamp(std::lround(samples[i] * scale * 32767.0), -32767L, 32767L));
-    return SoundBuffer(kRate, 1, std::move(pcm));
+    return ToPcm(std::move(samples), info.peak, info.loops);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "startup/GameplayScene.h"
 
+#include "frontend/InterfaceDrawing.h"
 #include "groups/CharacterObject.h"
 #include "interface/HudArt.h"
 #include "interface/HudNodes.h"
@@ -309,22 +310,7 @@ void GameplayScene::Draw(DrawContext& draw)
     r.FillRect({w * 0.5f - helpPx.x * 0.5f - 12, y - 4, helpPx.x + 24, helpPx.y + 8}, {0.08f, 0.08f, 0.07f, 0.6f});
     r.DrawText(help, {w * 0.5f, y}, {helpSize, Color::Rgb8(200, 196, 180), TextAlign::center});
 
-    if (!textMetricsInstalled) {
-        // The interface measures its text with the renderer's fonts from now on.
-        UiTextMetrics metrics;
-        metrics.width = [&r](std::string_view text, float size) {
-            return r.MeasureText(text, std::max(1, static_cast<int>(std::lround(size)))).x;
-        };
-        const float lineEm = r.MeasureText("Ag", 100).y / 100.0f;
-        if (lineEm > 0) metrics.lineHeightEm = lineEm;
-        ui.SetTextMetrics(std::move(metrics));
-        textMetricsInstalled = true;
-    }
-    const Vec2 screen{static_cast<float>(r.Width()), static_cast<float>(r.Height())};
-    if (screen != ui.ScreenSize()) ui.SetScreenSize(screen);
-    UiDrawList interfaceList;
-    ui.BuildDrawList(interfaceList);
-    r.DrawUi(interfaceList, draw.atlas);
+    DrawInterface(r, draw.atlas, ui, textMetricsInstalled);
     // The intro fade from black over everything.
     if (manager.BlackFader.shown && manager.BlackFader.transform.color.a > 0) r.FillScreen(manager.BlackFader.transform.color);
 }

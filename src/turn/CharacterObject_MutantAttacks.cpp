@@ -65,6 +65,19 @@ Location* WallsAround(MapGenerator& generator, CharacterObject& s)
     return camp && camp->currentDefensePoints > 0 ? camp : nullptr;
 }
 
+// A melee blow falls on `walls` when S stands behind them and returns the damage the walls
+// deal back; in the open it falls on S and returns 0.
+int StrikeWallsOrGroup(CharacterObject& mutant, Location* walls, CharacterObject& s,
+                       void (CharacterObject::*onWalls)(Location&), void (CharacterObject::*onGroup)(CharacterObject&))
+{
+    if (!walls) {
+        (mutant.*onGroup)(s);
+        return 0;
+    }
+    (mutant.*onWalls)(*walls);
+    return mutant.ZombieGroupTakeDamageFromDefences(*walls, s);
+}
+
 // What one attack noted for its later steps.
 struct AttackNotes {
     Location* walls = nullptr;
@@ -192,13 +205,8 @@ Routine CharacterObject::AttackSurvivorCharacterGroupOn(CharacterObject* thisCha
     if (!IsCurrentLife(life)) co_return;
 
     Location* walls = WallsAround(generator, s);
-    int defenceDamage = 0;
-    if (walls) {
-        SetZombieAttackDefenses(*walls);
-        defenceDamage = ZombieGroupTakeDamageFromDefences(*walls, s);
-    } else {
-        SetZombieAttackSurvivor(s);
-    }
+    const int defenceDamage = StrikeWallsOrGroup(*this, walls, s, &CharacterObject::SetZombieAttackDefenses,
+                                                 &CharacterObject::SetZombieAttackSurvivor);
     const bool inCar = s.isInsideCar;
     if (IsMutantNightwalker()) MutantNightWalkerAttackAnimation();
     else ZombieAttackAnimation();
@@ -316,13 +324,8 @@ Routine CharacterObject::SuperMutantBruteAttackSurvivorCharacterGroupOn(Characte
     if (!IsCurrentLife(life)) co_return;
 
     Location* walls = WallsAround(generator, s);
-    int defenceDamage = 0;
-    if (walls) {
-        SetSuperMutantBriteAttackDefences(*walls);
-        defenceDamage = ZombieGroupTakeDamageFromDefences(*walls, s);
-    } else {
-        SetSuperMutantBruteAttackSurvivor(s);
-    }
+    const int defenceDamage = StrikeWallsOrGroup(*this, walls, s, &CharacterObject::SetSuperMutantBriteAttackDefences,
+                                                 &CharacterObject::SetSuperMutantBruteAttackSurvivor);
     const bool inCar = s.isInsideCar;
     SuperMutantAttackAnimation();
     co_await WaitSeconds{0.1};
@@ -351,13 +354,8 @@ Routine CharacterObject::SuperMutantBruteAttackSurvivorCharacterGroupWithRockOn(
     if (!IsCurrentLife(life)) co_return;
 
     Location* walls = WallsAround(generator, s);
-    int defenceDamage = 0;
-    if (walls) {
-        SetSuperMutantBriteAttackDefences(*walls);
-        defenceDamage = ZombieGroupTakeDamageFromDefences(*walls, s);
-    } else {
-        SetSuperMutantBruteAttackSurvivor(s);
-    }
+    const int defenceDamage = StrikeWallsOrGroup(*this, walls, s, &CharacterObject::SetSuperMutantBriteAttackDefences,
+                                                 &CharacterObject::SetSuperMutantBruteAttackSurvivor);
     const bool inCar = s.isInsideCar;
     SuperMutantThrowRockAttackAnimation();
     co_await WaitSeconds{0.2};

@@ -26,6 +26,21 @@ constexpr float kRamHitRaise = 60.0f;
 constexpr int kRamDamagePerCarPoint = 10;
 constexpr int kInfoPanelCarSection = 2;   // child of CharactersGroupInfoPanel
 
+// Puts the group on `landing` at once (the cell occupied, the group sorted on it) and starts
+// its figure's slide there from `from`, kPushSecondsPerStep a cell.
+void StartPushSlide(CharacterObject& group, HexPoint from, HexPoint landing)
+{
+    MapGenerator& generator = group.generator;
+    group.myPoint = landing;
+    if (WalkableCell* cell = generator.CellAt(landing)) {
+        cell->IsOcupied = true;
+        group.SetSortingLayer(cell->myLayerOrder);
+    }
+    const int steps = MapGenerator::RealDistanceFromPoints(landing, from);
+    generator.tweens.Move(group.figure, group.FigurePositionOn(landing),
+                          static_cast<float>(steps) * CharacterObject::kPushSecondsPerStep);
+}
+
 }  // namespace
 
 void CharacterObject::AttackedByCar(int directionComming, CharacterObject& characterAttacking)
@@ -81,14 +96,7 @@ Routine CharacterObject::GetsAttackedByCar(int directionComming, CharacterObject
     if (!listOfCharacters.empty()) {
         // The old cell stays occupied: the car stands on it now.
         const HexPoint from = myPoint;
-        const HexPoint landing = GetRandomPointPushedByCarToZombie(from, directionComming);
-        myPoint = landing;
-        if (WalkableCell* cell = generator.CellAt(landing)) {
-            cell->IsOcupied = true;
-            SetSortingLayer(cell->myLayerOrder);
-        }
-        const int steps = MapGenerator::RealDistanceFromPoints(landing, from);
-        generator.tweens.Move(figure, FigurePositionOn(landing), static_cast<float>(steps) * kPushSecondsPerStep);
+        StartPushSlide(*this, from, GetRandomPointPushedByCarToZombie(from, directionComming));
         auto landed = [this] { return !generator.tweens.IsTweening(figure); };
         co_await WaitUntil{landed};
         if (!IsCurrentLife(life)) co_return;
@@ -108,13 +116,7 @@ Routine CharacterObject::GetPushBackByForce(int directionComing)
         const HexPoint from = myPoint;
         const HexPoint landing = GetRandomPointPushedByCarToZombie(from, directionComing);
         if (landing != from) generator.ReleaseCellOf(*this, from);
-        myPoint = landing;
-        if (WalkableCell* cell = generator.CellAt(landing)) {
-            cell->IsOcupied = true;
-            SetSortingLayer(cell->myLayerOrder);
-        }
-        const int steps = MapGenerator::RealDistanceFromPoints(landing, from);
-        generator.tweens.Move(figure, FigurePositionOn(landing), static_cast<float>(steps) * kPushSecondsPerStep);
+        StartPushSlide(*this, from, landing);
         auto landed = [this] { return !generator.tweens.IsTweening(figure); };
         co_await WaitUntil{landed};
         if (!IsCurrentLife(life)) co_return;

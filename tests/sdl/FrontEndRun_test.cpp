@@ -3,27 +3,15 @@
 // panel, back to the menu and the saved slot loaded. Pictures of the menu, the new-game
 // panel, the options and the pause panel go to HEXODUS_SHOT_DIR when that is set.
 
-#include "frontend/GameScenes.h"
+#include "GameplaySceneFixture.h"
+
 #include "frontend/Loading.h"
 #include "frontend/MenuScene.h"
-#include "platform/FrameLoop.h"
-#include "platform/HeadlessDisplay.h"
-#include "platform/Input.h"
 #include "platform/KeyedSaveFile.h"
-#include "platform/SpriteAtlas.h"
 #include "platform/UiButton.h"
-#include "platform/UiNode.h"
 #include "platform/UiText.h"
-#include "platform/sdl/SdlImageFile.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "startup/GameplayScene.h"
 
-#include <SDL.h>
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 namespace {
 
@@ -35,7 +23,8 @@ int CountMissingTexts(const UiNode& node)
     return missing;
 }
 
-class FrontEndRun : public ::testing::Test {
+// Runs with its own data home, so the saves and settings it writes start empty.
+class FrontEndRun : public SdlSceneTest {
 protected:
     void SetUp() override
     {
@@ -45,62 +34,17 @@ protected:
         if (old) oldDataHome = old;
         hadDataHome = old != nullptr;
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SdlRendererOptions o;
-        o.width = 1280;
-        o.height = 720;
-        o.hidden = true;
-        o.software = true;
-        renderer = SdlRenderer::Create(o);
-        ASSERT_NE(renderer, nullptr);
-        RegisterGameScenes(scenes);
+        SdlSceneTest::SetUp();
     }
     void TearDown() override
     {
         scenes.Shutdown();
-        renderer.reset();
-        SDL_Quit();
+        SdlSceneTest::TearDown();
         if (hadDataHome)
             setenv("XDG_DATA_HOME", oldDataHome.c_str(), 1);
         else
             unsetenv("XDG_DATA_HOME");
         std::filesystem::remove_all(dataHome);
-    }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            loop.RunFrame(kMicrosPerSecond / 60, input, *renderer);
-            renderer->Present();
-            input.BeginFrame();
-        }
-    }
-    // Runs frames until the scene `name` is active; false after `limit` frames.
-    bool FramesUntilScene(const std::string& name, int limit)
-    {
-        for (int i = 0; i < limit && scenes.ActiveSceneName() != name; ++i) Frames(1);
-        return scenes.ActiveSceneName() == name;
-    }
-    void Click(const UiNode* node)
-    {
-        ASSERT_NE(node, nullptr);
-        const Rect r = node->LocalRect();
-        const Vec2 at = node->LocalToScreen({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-        input.OnMouseMove(at + Vec2{2, 0});
-        input.OnMouseMove(at);
-        Frames(1);
-        input.OnMouseButton(MouseButton::left, true, at);
-        Frames(1);
-        input.OnMouseButton(MouseButton::left, false, at);
-        Frames(1);
-    }
-    void SaveShot(const std::string& name)
-    {
-        const char* dir = std::getenv("HEXODUS_SHOT_DIR");
-        if (!dir) return;
-        loop.RunFrame(kMicrosPerSecond / 60, input, *renderer);
-        EXPECT_TRUE(SavePng(renderer->ReadPixels(), std::string(dir) + "/" + name));
-        renderer->Present();
-        input.BeginFrame();
     }
     MenuScript& Menu() { return static_cast<MenuScene*>(scenes.ActiveScene())->Menu(); }
     SaveFileStore Files() const { return SaveFileStore(dataHome / "hexodus"); }
@@ -108,12 +52,6 @@ protected:
     std::filesystem::path dataHome;
     std::string oldDataHome;
     bool hadDataHome = false;
-    std::unique_ptr<SdlRenderer> renderer;
-    SceneManager scenes;
-    SpriteAtlas atlas;
-    HeadlessDisplay display;
-    FrameLoop loop{scenes, atlas, display};
-    InputState input;
 };
 
 }  // namespace

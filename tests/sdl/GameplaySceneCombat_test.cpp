@@ -4,78 +4,19 @@
 // fat mutant spits bile at the group. The pictures are written to HEXODUS_SHOT_DIR when that
 // is set (to look at them).
 
-#include "frontend/GameScenes.h"
+#include "GameplaySceneFixture.h"
+
 #include "groups/CharacterObject.h"
-#include "platform/FrameLoop.h"
-#include "platform/HeadlessDisplay.h"
-#include "platform/Input.h"
-#include "platform/SpriteAtlas.h"
-#include "platform/sdl/SdlImageFile.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "startup/GameplayScene.h"
 #include "world/WalkableCell.h"
-
-#include <SDL.h>
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <string>
 
 namespace {
 
-class GameplaySceneCombatTest : public ::testing::Test {
+class GameplaySceneCombatTest : public GameplaySceneTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SdlRendererOptions o;
-        o.width = 1280;
-        o.height = 720;
-        o.hidden = true;
-        o.software = true;
-        renderer = SdlRenderer::Create(o);
-        ASSERT_NE(renderer, nullptr);
-        RegisterGameScenes(scenes);
-        ASSERT_TRUE(loop.StartWith("gameplay", input));
-    }
-    void TearDown() override
-    {
-        renderer.reset();
-        SDL_Quit();
-    }
-    GameplayScene& Scene() { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            loop.RunFrame(kMicrosPerSecond / 60, input, *renderer);
-            renderer->Present();
-            input.BeginFrame();
-        }
-    }
     // Frames until the group has its actions back (at most `limit`).
     void FramesUntilFree(const CharacterObject& group, int limit)
     {
         for (int i = 0; i < limit && !group.canAction; ++i) Frames(1);
-    }
-    void Click(HexPoint p)
-    {
-        const Vec2 at = Scene().MainCamera().WorldToScreen(Scene().Generator().PositionOf(p));
-        input.OnMouseMove(at + Vec2{2, 0});
-        input.OnMouseMove(at);
-        Frames(1);
-        input.OnMouseButton(MouseButton::left, true, at);
-        Frames(1);
-        input.OnMouseButton(MouseButton::left, false, at);
-        Frames(1);
-    }
-    void SaveShot(const std::string& name)
-    {
-        const char* dir = std::getenv("HEXODUS_SHOT_DIR");
-        if (!dir) return;
-        loop.RunFrame(kMicrosPerSecond / 60, input, *renderer);
-        EXPECT_TRUE(SavePng(renderer->ReadPixels(), std::string(dir) + "/" + name));
-        renderer->Present();
-        input.BeginFrame();
     }
     // A mutant group of `code` with `health` on the free cell at the point, in sight.
     CharacterObject& Horde(HexPoint p, int health, int code = 0)
@@ -98,13 +39,6 @@ protected:
         const HexPoint p{from.X + steps, from.Y};
         return g.IsCellAccessible(p) ? p : from;
     }
-
-    std::unique_ptr<SdlRenderer> renderer;
-    SceneManager scenes;
-    SpriteAtlas atlas;
-    HeadlessDisplay display;
-    FrameLoop loop{scenes, atlas, display};
-    InputState input;
 };
 
 }  // namespace

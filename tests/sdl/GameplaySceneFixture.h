@@ -1,13 +1,15 @@
 #pragma once
-// The real gameplay scene on the SDL backend's software renderer, 1280 x 720 and hidden,
-// stepped at 60 frames a second. SaveShot writes the next frame to HEXODUS_SHOT_DIR when
-// that is set (to look at it).
+// The game's scenes on the SDL backend's software renderer, 1280 x 720 and hidden, stepped
+// at 60 frames a second. SdlSceneTest starts no scene (the test picks one);
+// GameplaySceneTest starts the gameplay scene. SaveShot writes the next frame to
+// HEXODUS_SHOT_DIR when that is set (to look at it).
 
 #include "frontend/GameScenes.h"
 #include "platform/FrameLoop.h"
 #include "platform/HeadlessDisplay.h"
 #include "platform/Input.h"
 #include "platform/SpriteAtlas.h"
+#include "platform/UiNode.h"
 #include "platform/sdl/SdlImageFile.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "startup/GameplayScene.h"
@@ -20,7 +22,7 @@
 #include <memory>
 #include <string>
 
-class GameplaySceneTest : public ::testing::Test {
+class SdlSceneTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -33,14 +35,12 @@ protected:
         renderer = SdlRenderer::Create(o);
         ASSERT_NE(renderer, nullptr);
         RegisterGameScenes(scenes);
-        ASSERT_TRUE(loop.StartWith("gameplay", input));
     }
     void TearDown() override
     {
         renderer.reset();
         SDL_Quit();
     }
-    GameplayScene& Scene() { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
     void Frames(int n)
     {
         for (int i = 0; i < n; ++i) {
@@ -49,25 +49,36 @@ protected:
             input.BeginFrame();
         }
     }
-    // Game time in 100 ms frames, for the long timed sequences (fewer pictures drawn).
-    void Advance(double seconds)
+    // Runs frames until the scene `name` is active; false after `limit` frames.
+    bool FramesUntilScene(const std::string& name, int limit)
     {
-        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) {
-            loop.RunFrame(kMicrosPerSecond / 10, input, *renderer);
-            renderer->Present();
-            input.BeginFrame();
-        }
+        for (int i = 0; i < limit && scenes.ActiveSceneName() != name; ++i) Frames(1);
+        return scenes.ActiveSceneName() == name;
     }
-    // A left click on the hex: the pointer moves there, presses and releases.
-    void Click(HexPoint p)
+    // A left click at the screen point: the pointer moves there, presses and releases.
+    void ClickAt(Vec2 at)
     {
-        const Vec2 at = Scene().MainCamera().WorldToScreen(Scene().Generator().PositionOf(p));
         input.OnMouseMove(at + Vec2{2, 0});
         input.OnMouseMove(at);
         Frames(1);
         input.OnMouseButton(MouseButton::left, true, at);
         Frames(1);
         input.OnMouseButton(MouseButton::left, false, at);
+        Frames(1);
+    }
+    // A left click on the middle of the widget.
+    void Click(const UiNode* node)
+    {
+        ASSERT_NE(node, nullptr);
+        const Rect r = node->LocalRect();
+        ClickAt(node->LocalToScreen({r.x + r.w * 0.5f, r.y + r.h * 0.5f}));
+    }
+    // The key goes down for a frame and comes up for one.
+    void PressKey(Key key)
+    {
+        input.OnKeyDown(key);
+        Frames(1);
+        input.OnKeyUp(key);
         Frames(1);
     }
     void SaveShot(const std::string& name)
@@ -88,3 +99,25 @@ protected:
     InputState input;
 };
 
+class GameplaySceneTest : public SdlSceneTest {
+protected:
+    void SetUp() override
+    {
+        SdlSceneTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(loop.StartWith("gameplay", input));
+    }
+    GameplayScene& Scene() { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
+    // Game time in 100 ms frames, for the long timed sequences (fewer pictures drawn).
+    void Advance(double seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) {
+            loop.RunFrame(kMicrosPerSecond / 10, input, *renderer);
+            renderer->Present();
+            input.BeginFrame();
+        }
+    }
+    using SdlSceneTest::Click;
+    // A left click on the hex.
+    void Click(HexPoint p) { ClickAt(Scene().MainCamera().WorldToScreen(Scene().Generator().PositionOf(p))); }
+};

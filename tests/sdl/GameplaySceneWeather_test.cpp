@@ -3,55 +3,16 @@
 // streaks and shows its icon. The pictures are written to HEXODUS_SHOT_DIR when that is
 // set (to look at them).
 
-#include "frontend/GameScenes.h"
+#include "GameplaySceneFixture.h"
+
 #include "groups/CharacterObject.h"
-#include "platform/FrameLoop.h"
-#include "platform/HeadlessDisplay.h"
-#include "platform/Input.h"
-#include "platform/SpriteAtlas.h"
-#include "platform/sdl/SdlImageFile.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "startup/GameplayScene.h"
 #include "turn/EffectObject.h"
 #include "world/WalkableCell.h"
 
-#include <SDL.h>
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <string>
-
 namespace {
 
-class GameplaySceneWeatherTest : public ::testing::Test {
+class GameplaySceneWeatherTest : public GameplaySceneTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SdlRendererOptions o;
-        o.width = 1280;
-        o.height = 720;
-        o.hidden = true;
-        o.software = true;
-        renderer = SdlRenderer::Create(o);
-        ASSERT_NE(renderer, nullptr);
-        RegisterGameScenes(scenes);
-        ASSERT_TRUE(loop.StartWith("gameplay", input));
-    }
-    void TearDown() override
-    {
-        renderer.reset();
-        SDL_Quit();
-    }
-    GameplayScene& Scene() { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            loop.RunFrame(kMicrosPerSecond / 60, input, *renderer);
-            renderer->Present();
-            input.BeginFrame();
-        }
-    }
     // One turn from the press to its end.
     void PlayTurn()
     {
@@ -59,6 +20,7 @@ protected:
         for (int i = 0; i < 600 && Scene().Generator().IsTurnRunning(); ++i) Frames(1);
         Frames(15);   // the last hops land
     }
+    // The next frame's picture, always read (and written to HEXODUS_SHOT_DIR when set).
     Image Shot(const std::string& name)
     {
         loop.RunFrame(kMicrosPerSecond / 60, input, *renderer);
@@ -83,13 +45,6 @@ protected:
             }
         return n ? sum / n : 0;
     }
-
-    std::unique_ptr<SdlRenderer> renderer;
-    SceneManager scenes;
-    SpriteAtlas atlas;
-    HeadlessDisplay display;
-    FrameLoop loop{scenes, atlas, display};
-    InputState input;
 };
 
 }  // namespace
