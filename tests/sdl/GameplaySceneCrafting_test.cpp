@@ -2,76 +2,18 @@
 // storage tab laid out on a window of the interface. The pictures are written to
 // HEXODUS_SHOT_DIR when that is set.
 
+#include "GameplaySceneFixture.h"
+
 #include "art/CraftingArt.h"
 #include "camp/Location.h"
-#include "frontend/GameScenes.h"
 #include "groups/CharacterObject.h"
 #include "interface/HudNodes.h"
-#include "platform/FrameLoop.h"
-#include "platform/HeadlessDisplay.h"
-#include "platform/Input.h"
-#include "platform/SpriteAtlas.h"
 #include "platform/UiNode.h"
-#include "platform/sdl/SdlImageFile.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "records/CharacterStats.h"
-#include "startup/GameplayScene.h"
-#include "world/MapGenerator.h"
-
-#include <SDL.h>
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <string>
 
 namespace {
 
-class GameplaySceneCraftingTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SdlRendererOptions o;
-        o.width = 1280;
-        o.height = 720;
-        o.hidden = true;
-        o.software = true;
-        renderer = SdlRenderer::Create(o);
-        ASSERT_NE(renderer, nullptr);
-        RegisterGameScenes(scenes);
-        ASSERT_TRUE(loop.StartWith("gameplay", input));
-    }
-    void TearDown() override
-    {
-        renderer.reset();
-        SDL_Quit();
-    }
-    GameplayScene& Scene() { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            loop.RunFrame(kMicrosPerSecond / 60, input, *renderer);
-            renderer->Present();
-            input.BeginFrame();
-        }
-    }
-    void SaveShot(const std::string& name)
-    {
-        const char* dir = std::getenv("HEXODUS_SHOT_DIR");
-        if (!dir) return;
-        loop.RunFrame(kMicrosPerSecond / 60, input, *renderer);
-        EXPECT_TRUE(SavePng(renderer->ReadPixels(), std::string(dir) + "/" + name));
-        renderer->Present();
-        input.BeginFrame();
-    }
-
-    std::unique_ptr<SdlRenderer> renderer;
-    SceneManager scenes;
-    SpriteAtlas atlas;
-    HeadlessDisplay display;
-    FrameLoop loop{scenes, atlas, display};
-    InputState input;
-};
+class GameplaySceneCraftingTest : public GameplaySceneTest {};
 
 }  // namespace
 
