@@ -429,28 +429,6 @@ void GameManager::BindLabPage()
     w.labNoticeBox->SetActive(s.noSchematicsShown);
 }
 
-namespace {
-
-template <typename SetKind>
-UiNode& StorageSlotAt(GameManager& m, UiNode& container, int& created, int position, SetKind setKind)
-{
-    while (created <= position) {
-        UiNode& slot = itemslot::MakeItemSlotView(container, created);
-        slot.SetLocalScale({1.0f, 1.0f});
-        auto& script = slot.Add<ItemSlotScript>();
-        script.manager = &m;
-        script.generator = m.generator;
-        script.itemImageToMove = m.ItemMover;
-        script.indexInTheInventory = created;
-        setKind(script);
-        slot.SetActive(false);
-        ++created;
-    }
-    return *container.Child(position);
-}
-
-}  // namespace
-
 void GameManager::BindStorageTabPage()
 {
     CraftingWidgets& w = craftingWidgets;
@@ -467,7 +445,7 @@ void GameManager::BindStorageTabPage()
 
     CharacterObject* group = SelectedPlayerGroup();
     for (std::size_t i = 0; i < s.groupSlots.size(); ++i) {
-        UiNode& slot = StorageSlotAt(*this, *w.groupSlots, currentSlotsCreateOnSurvivorsStorageItems, static_cast<int>(i),
+        UiNode& slot = itemslot::PooledItemSlot(*this, *w.groupSlots, currentSlotsCreateOnSurvivorsStorageItems, static_cast<int>(i),
                                      [](ItemSlotScript& sc) { sc.isCampGroupInventoryItem = true; });
         slot.SetActive(true);
         slot.Get<ItemSlotScript>()->indexInTheInventory = s.groupSlots[i].indexInTheInventory;
@@ -481,7 +459,7 @@ void GameManager::BindStorageTabPage()
     const std::vector<Item>* storage = auxCurrentLocation ? &auxCurrentLocation->inventory : nullptr;
     for (std::size_t k = 0; k < s.storageSlots.size(); ++k) {
         const StorageSlotState& st = s.storageSlots[k];
-        UiNode& slot = StorageSlotAt(*this, *w.storageSlots, currentSlotsCreateOnStorageItems, static_cast<int>(k),
+        UiNode& slot = itemslot::PooledItemSlot(*this, *w.storageSlots, currentSlotsCreateOnStorageItems, static_cast<int>(k),
                                      [](ItemSlotScript& sc) { sc.isCampStorageInventoryItem = true; });
         slot.SetActive(true);
         slot.Get<ItemSlotScript>()->indexInTheInventory = st.indexInTheInventory;

@@ -291,12 +291,8 @@ void GameManager::WireItemPanelButtons()
     onChild(ActionsPanel, "store", [this] { ConfirmAction_StoreResources(); });
 }
 
-namespace {
-
-// A pooled item slot: made from the template under `container` at scale 1, wired to the
-// controllers and the mover, its list flag set by `setKind`.
-template <typename SetKind>
-UiNode& PooledItemSlot(GameManager& m, UiNode& container, int& created, int position, SetKind setKind)
+UiNode& itemslot::PooledItemSlot(GameManager& m, UiNode& container, int& created, int position,
+                                 const std::function<void(ItemSlotScript&)>& setKind)
 {
     while (created <= position) {
         UiNode& slot = itemslot::MakeItemSlotView(container, created);
@@ -313,20 +309,19 @@ UiNode& PooledItemSlot(GameManager& m, UiNode& container, int& created, int posi
     return *container.Child(position);
 }
 
-}  // namespace
 
 UiNode& GameManager::InventorySlotAt(int position)
 {
-    return PooledItemSlot(*this, *InventoryContent, currentSlotsCreated, position,
+    return itemslot::PooledItemSlot(*this, *InventoryContent, currentSlotsCreated, position,
                           [](ItemSlotScript& s) { s.isInventoryItem = true; });
 }
 
 UiNode& GameManager::SplitJoinSlotAt(bool destinySide, int position)
 {
     if (destinySide)
-        return PooledItemSlot(*this, *SplitJoinItemsInCharacterDestiny, currentSlotsCreatedSplitJoin2, position,
+        return itemslot::PooledItemSlot(*this, *SplitJoinItemsInCharacterDestiny, currentSlotsCreatedSplitJoin2, position,
                               [](ItemSlotScript& s) { s.isSplitJoinInventory_B_item = true; });
-    return PooledItemSlot(*this, *SplitJoinItemsInCharacterSelected, currentSlotsCreatedSplitJoin, position,
+    return itemslot::PooledItemSlot(*this, *SplitJoinItemsInCharacterSelected, currentSlotsCreatedSplitJoin, position,
                           [](ItemSlotScript& s) { s.isSplitJoinInventory_A_item = true; });
 }
 

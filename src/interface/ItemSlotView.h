@@ -13,6 +13,10 @@
 #include "interface/ItemPanelsState.h"
 #include "platform/Math.h"
 
+#include <functional>
+
+class GameManager;
+class ItemSlotScript;
 class UiNode;
 
 namespace itemslot {
@@ -34,5 +38,10 @@ constexpr float kSize = 56.0f;   // canvas units, square
 UiNode& MakeItemSlotView(UiNode& parent, int position);
 // What a slot shows now (its script's index, icon, bar, count, marks).
 ItemSlotState ReadSlotState(const UiNode& slot);
+// Slot `position` of a pooled list under `container`, making the missing ones first (from
+// the template, scale 1, an ItemSlotScript wired to `m` and its mover, indexed in order, its
+// list flag set by `setKind`, hidden). `created` counts the slots made so far.
+UiNode& PooledItemSlot(GameManager& m, UiNode& container, int& created, int position,
+                       const std::function<void(ItemSlotScript&)>& setKind);
 
 }  // namespace itemslot
