@@ -15,6 +15,7 @@
 #include "camp/Location.h"
 #include "groups/CharacterObject.h"
 #include "interface/HudRules.h"
+#include "platform/UiNode.h"
 #include "turn/EffectKinds.h"
 #include "turn/EffectObject.h"
 #include "world/MapGenerator.h"
@@ -115,6 +116,8 @@ void GameManager::PressAcceptBuildBuilding()
     --group->actionPoints;
     group->RefreshActionPointsUI();
     group->SpendResources(cost[0], cost[1], cost[2], cost[3]);
+    // The bag changed under an open inventory: its throw-away marks named the old slots.
+    if (GroupInventoryPanel && GroupInventoryPanel->IsActiveInHierarchy()) RefreshGroupInventoryPanel(*group);
     if (option == kBaseCampOption) generator->GenerateCamp();
     else if (option == kFarmOption) generator->GenerateFarm();
     else generator->SetBuildRoad();

@@ -7,6 +7,7 @@
 
 #include "startup/GameManager.h"
 
+#include "groups/CharacterObject.h"
 #include "interface/CharacterCard.h"
 #include "interface/FollowMouse.h"
 #include "interface/HudNodes.h"
@@ -21,10 +22,24 @@
 #include "platform/UiNode.h"
 #include "platform/UiText.h"
 #include "records/BaseStat.h"
+#include "world/MapGenerator.h"
 
 #include <string>
 
 namespace {
+
+// The chosen member's six worn items (helmet, cloth, accessories, weapons); all null when
+// the chosen index names no member of the selected group.
+std::array<const Item*, 6> CurrentSheetEquipment(const GameManager& manager)
+{
+    const CharacterObject* group = manager.generator ? manager.generator->selectedCharacterGroup : nullptr;
+    const int index = manager.currentSelectedCharacterIndex;
+    if (!group || index < 0 || index >= static_cast<int>(group->listOfCharacters.size())) return {};
+    const CharacterStats& m = group->listOfCharacters[static_cast<std::size_t>(index)];
+    auto item = [](const std::optional<Item>& slot) { return slot ? &*slot : nullptr; };
+    return {item(m.EquipmentHelmetItem), item(m.EquipmentClothItem), item(m.EquipmentAcessoryItem1),
+            item(m.EquipmentAcessoryItem2), item(m.EquipmentWeaponItem), item(m.EquipmentWeaponSecondaryItem)};
+}
 
 constexpr Vec2 kSheetSize{470.0f, 600.0f};
 constexpr float kRowHeight = 30.0f;
@@ -323,6 +338,9 @@ void GameManager::UpdateSheetPanels()
     SurvivorSheetWidget->SetActive(CharacterStatsPanel.shown);
     SurvivorSheetWidget->transform.scale = CharacterStatsPanel.transform.scale;
     if (!CharacterStatsPanel.shown) return;
+    // The equipment is drawn from the chosen member as it is now: a split or join, a death
+    // or a swap since the last refresh may have moved the member records.
+    survivorSheet.equipment = CurrentSheetEquipment(*this);
     const SurvivorSheetState& s = survivorSheet;
     if (sheetNameField && !isNameEditing) sheetNameField->SetTextWithoutNotify(s.name);
     constexpr Color kBonusYellow{1.0f, 210.0f / 255.0f, 0.0f, 1.0f};

@@ -351,6 +351,7 @@ void GameManager::PressAcceptSplitJoinPanel()
         else
             other->inventory = std::move(otherItems);
         generator->SetLineOfSightForPlayerGroups();
+        if (CharacterStatsPanel.shown) RefreshCharacterStats();   // its member may have left
         CloseSplitJoinGroupPanel();
         return;
     }
@@ -374,6 +375,7 @@ void GameManager::PressAcceptSplitJoinPanel()
         for (const auto& car : generator->listOfUsableCars) car->RefreshCar();
     }
     generator->SetLineOfSightForPlayerGroups();
+    if (CharacterStatsPanel.shown) RefreshCharacterStats();   // its member may have left
     CloseSplitJoinGroupPanel();
 }
 

@@ -448,6 +448,24 @@ TEST(WorldBuildPanel, FoundingChecksResourcesThenActionPoints)
     }
 }
 
+TEST(WorldBuildPanel, FoundingUnderAnOpenBagClearsItsThrowAwayMarks)
+{
+    CampWorld w;
+    CharacterObject& walker = w.AddPlayer({2, -1});
+    w.generator.selectedCharacterGroup = &walker;
+    for (int i = 0; i < 8; ++i) walker.inventory.emplace_back(11);
+    walker.inventory.emplace_back(200);
+    w.manager.GroupInventoryPanel->SetActive(true);
+    w.manager.RefreshGroupInventoryPanel(walker);
+    w.manager.SelectItemOnInventory(8, false, false);   // the pistol, marked to throw away
+    ASSERT_EQ(w.manager.indexOfItemsSelectedToThrowAway, (std::vector<int>{8}));
+    w.manager.PressBuildAction();
+    w.manager.PressBuildPanelBuilding(0);
+    w.manager.PressAcceptBuildBuilding();
+    ASSERT_EQ(walker.inventory.size(), 1u);
+    EXPECT_TRUE(w.manager.indexOfItemsSelectedToThrowAway.empty()) << "a mark on slot 8 of a bag of 1";
+}
+
 TEST(WorldBuildPanel, SoundTrapNoChoiceAndAStaleCellDoNothing)
 {
     CampWorld w;

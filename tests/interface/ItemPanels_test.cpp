@@ -197,6 +197,20 @@ TEST_F(ItemPanels, SplittingOntoAnEmptyCellMakesANewGroupThereWithItsItems)
     EXPECT_EQ(Ids(*walkers), (std::vector<int>{1, 3}));
 }
 
+TEST_F(ItemPanels, ASheetLeftOpenOverASplitNeverShowsAMemberPastTheGroup)
+{
+    CharacterObject& group = Group({0, 0}, {4, 2, 1}, 6);
+    Show(group);
+    manager.currentSelectedCharacterIndex = 2;   // the sheet shows the third member
+    manager.CharacterStatsPanel.shown = true;
+    manager.OpenSplitJoinGroupPanel({1, 0});
+    manager.OnPressCharacterFromSelectedOnSplitJoin(1);   // one member leaves: two stay
+    manager.PressAcceptSplitJoinPanel();
+    ASSERT_EQ(group.listOfCharacters.size(), 2u);
+    EXPECT_FALSE(manager.CharacterStatsPanel.shown && manager.currentSelectedCharacterIndex >= 2)
+        << "the sheet names member " << manager.currentSelectedCharacterIndex << " of 2";
+}
+
 TEST_F(ItemPanels, ExchangesKeepRoundsAndCampJobsAndClosingChangesNothing)
 {
     Site({1, 0}, LocationKind::playerEncampment);

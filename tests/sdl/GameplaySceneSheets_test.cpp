@@ -39,3 +39,21 @@ TEST_F(GameplaySceneTest, TheSheetAndTheOffersShowOverTheMap)
     Frames(2);
     SaveShot("cheats.png");
 }
+
+TEST_F(GameplaySceneTest, AnOpenSheetFollowsItsMemberWhenTheGroupsRecordsMove)
+{
+    // A split or join accepted under an open sheet hands the group new member records.
+    Frames(2);
+    GameManager& m = Scene().Manager();
+    CharacterObject& group = *Scene().Generator().listOfCharacterGroups.front();
+    group.listOfCharacters.front().EquipmentHelmetItem = Item(500);
+    group.listOfCharacters.front().EquipmentWeaponItem.reset();
+    m.OnPressCharacter(0);
+    Frames(2);
+    ASSERT_TRUE(m.CharacterStatsPanel.shown);
+    std::vector<CharacterStats> moved = group.listOfCharacters;
+    group.listOfCharacters = std::move(moved);
+    Frames(2);
+    EXPECT_EQ(m.GetSurvivorSheetState().equipment[0], &*group.listOfCharacters.front().EquipmentHelmetItem);
+    EXPECT_EQ(m.GetSurvivorSheetState().equipment[4], nullptr);
+}

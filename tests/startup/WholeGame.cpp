@@ -5,6 +5,8 @@
 //                         fingerprint a replay of the seed must match)
 //   kActions              the player's table: what the interface offers and when
 //   CheckWorld            the one invariant checker
+//   SaveRoundTrip         at a turn end drawn by the seed: save, load the slot into a fresh
+//                         scene, save again; the two slots must hold the same keys and values
 //
 // The player acts only through what a person at the screen reaches: a shown, interactable
 // button is pressed through its UiButton, a key goes through the input state and the
@@ -20,12 +22,15 @@
 #include "platform/FrameLoop.h"
 #include "platform/HeadlessDisplay.h"
 #include "platform/Input.h"
+#include "platform/KeyedSaveFile.h"
 #include "platform/Random.h"
 #include "platform/RecordingRenderer.h"
 #include "platform/SpriteAtlas.h"
+#include "platform/Tween.h"
 #include "platform/UiButton.h"
 #include "platform/UiNode.h"
 #include "startup/GameplayScene.h"
+#include "startup/RecordStrings.h"
 #include "world/CellClickGate.h"
 #include "world/WalkableCell.h"
 
@@ -35,6 +40,9 @@
 #include <ctime>
 #include <iterator>
 #include <memory>
+#include <set>
+#include <type_traits>
+#include <variant>
 #include <string>
 #include <unistd.h>
 #include <sstream>
@@ -47,6 +55,15 @@ constexpr int kMaxFramesPerTurn = 20'000;     // a turn that runs longer is stuc
 constexpr int kFramesAfterTheEnd = 300;       // the end screen plays on this long
 constexpr const char* kSceneName = "wholegame";
 constexpr std::string_view kMissingText = "Localized text not found";
+constexpr const char* kSlotFiles[] = {"saveslot1.txt", "saveslot2.txt", "saveslot3.txt"};
+constexpr const char* kSettingsFile = "settings.txt";
+constexpr std::size_t kShownDifferences = 6;   // differing keys a round-trip fault lists
+
+std::filesystem::path DataFolderFor(std::uint64_t seed)
+{
+    return std::filesystem::temp_directory_path() /
+           ("hexodus-wholegame-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+}
 
 class WholeGame;
 using Predicate = bool (WholeGame::*)() const;
@@ -62,18 +79,40 @@ struct ActionRow {
 class WholeGame {
 public:
     explicit WholeGame(const WholeGameOptions& o)
-        : options(o), loop(scenes, atlas, display), player(o.seed ^ 0x9e3779b97f4a7c15ull)
+        : options(o), loop(scenes, atlas, display), player(o.seed ^ 0x9e3779b97f4a7c15ull),
+          store(DataFolderFor(o.seed) / "hexodus")
     {
         result.seed = o.seed;
         // Each game keeps its settings and slots in a folder of its own, so runs side by
         // side (and other tests of the same suite) never read each other's files.
-        const std::filesystem::path data = std::filesystem::temp_directory_path() /
-            ("hexodus-wholegame-" + std::to_string(::getpid()) + "-" + std::to_string(o.seed));
+        const std::filesystem::path data = DataFolderFor(o.seed);
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         ::setenv("XDG_DATA_HOME", data.c_str(), 1);
         result.mapSize = o.mapSize >= 0 ? o.mapSize : player.Range(0, 3);
         result.difficulty = o.difficulty >= 0 ? o.difficulty : player.Range(0, 3);
+        // A new game in a slot, as the menu starts one: the slot choice in the settings and
+        // the new game's options alone in the slot.
+        slotFile = kSlotFiles[player.Range(0, 3)];
+        SaveFileData settings;
+        settings.Set("saveSlotSelected", static_cast<int>(slotFile[8] - '1'));
+        settings.Set("isLoadGame", false);
+        store.Write(kSettingsFile, settings);
+        // The options a new game starts with, the manager's own.
+        TweenService tweens;
+        SeededRandom unused(0);
+        const GameManager defaults{tweens, unused};
+        SaveFileData journey;
+        journey.Set("mapSize", result.mapSize);
+        journey.Set("enemySpawnRate", defaults.enemySpawnRate);
+        journey.Set("supplyCrate", defaults.supplyCrate);
+        journey.Set("vipMode", defaults.vipMode);
+        journey.Set("dayNightCycle", defaults.dayNightCycle);
+        journey.Set("itemsQuantity", defaults.itemsQuantity);
+        journey.Set("mutations", defaults.mutations);
+        journey.Set("radiationAreas", defaults.radiationAreas);
+        journey.Set("gameDifficulty", result.difficulty);
+        store.Write(slotFile, journey);
         const std::uint64_t seed = o.seed;
         const int mapSize = result.mapSize, difficulty = result.difficulty;
         scenes.Register(kSceneName, [seed, mapSize, difficulty] {
@@ -114,6 +153,15 @@ public:
     bool CanCarButton() const { return AnyPressable(CarButtons()); }
     bool CanCampButton() const { return AnyPressable({M().Button_Build, M().Button_ManageCamp}); }
     bool CanStoryButton() const { return AnyPressable(StoryButtons()); }
+    bool CanBuildPanelButton() const { return AnyPressable(BuildPanelButtons()); }
+    bool CanOpenCampManager() const { return Pressable(M().Button_ManageCamp); }
+    bool CanCampTab() const { return AnyPressable(CampTabs()); }
+    bool CanCampBuildingRow() const { return AnyPressable(CampBuildingRows()); }
+    bool CanCampBuildOrRepair() const { return AnyPressable({M().campWidgets.buildButton, M().campWidgets.repairButton}); }
+    bool CanWorkshopTab() const { return AnyPressable(WorkshopTabs()); }
+    bool CanCraftButton() const { return AnyPressable(CraftButtons()); }
+    bool CanStorageSlot() const { return !ShownSlots(StorageSlotLists()).empty(); }
+    bool CanStorageButton() const { return AnyPressable(StorageButtons()); }
 
     // --- Acts ---
     void Walk();
@@ -141,6 +189,15 @@ public:
     void CarButton() { PressOneOf(CarButtons()); }
     void CampButton() { PressOneOf({M().Button_Build, M().Button_ManageCamp}); }
     void StoryButton() { PressOneOf(StoryButtons()); }
+    void BuildPanelButton() { PressOneOf(BuildPanelButtons()); }
+    void OpenCampManager() { Press(M().Button_ManageCamp); }
+    void CampTab() { PressOneOf(CampTabs()); }
+    void CampBuildingRow() { PressOneOf(CampBuildingRows()); }
+    void CampBuildOrRepair() { PressOneOf({M().campWidgets.buildButton, M().campWidgets.repairButton}); }
+    void WorkshopTab() { PressOneOf(WorkshopTabs()); }
+    void CraftButton() { PressOneOf(CraftButtons()); }
+    void StorageSlot();
+    void StorageButton() { PressOneOf(StorageButtons()); }
 
 private:
     std::vector<UiNode*> CarButtons() const { return {M().Button_PushCar, M().Button_EnterCar, M().Button_ExitCar, M().Button_ShootDriveBy}; }
@@ -150,6 +207,60 @@ private:
         return {m.Button_SearchComputerStabilizer, m.Button_SearchPropellant, m.Button_SearchIgnitionCodes,
                 m.Button_SearchRocketGuidanceBoard, m.Button_SearchRocketLifeSupport, m.Button_LaunchRocket};
     }
+    // The encampment manager's tabs and close button, its building rows; the workshop's
+    // and lab's tabs and row buttons; the storage tab's slots, hand-over and scrap buttons.
+    std::vector<UiNode*> BuildPanelButtons() const
+    {
+        UiNode* panel = M().campWidgets.buildPanel;
+        if (!panel) return {};
+        // A camp is the usual choice, and a chosen option is usually built.
+        UiNode* accept = panel->FindChild("accept");
+        return {panel->FindChild("BuildBaseCamp"), panel->FindChild("BuildBaseCamp"), panel->FindChild("BuildFarm"),
+                panel->FindChild("BuildWatchTower"), panel->FindChild("BuildSoundTrap"), accept, accept, accept,
+                panel->FindChild("close")};
+    }
+    std::vector<UiNode*> CampTabs() const
+    {
+        UiNode* window = M().campWidgets.window;
+        if (!window) return {};
+        return {window->FindChild("EncampmentManagerButtonBuildingsManage"),
+                window->FindChild("EncampmentManagerButtonStorageManage"), window->FindChild("close")};
+    }
+    std::vector<UiNode*> CampBuildingRows() const
+    {
+        std::vector<UiNode*> rows;
+        for (const CampRowWidgets& row : M().campWidgets.rows) rows.push_back(row.row);
+        return rows;
+    }
+    std::vector<UiNode*> WorkshopTabs() const
+    {
+        const auto& tabs = M().craftingWidgets.tabButtons;
+        return {tabs.begin(), tabs.end()};
+    }
+    std::vector<UiNode*> CraftButtons() const
+    {
+        std::vector<UiNode*> buttons;
+        const CraftingWidgets& w = M().craftingWidgets;
+        for (const CraftingListWidgets* list : {&w.workshopList, &w.labList})
+            for (UiNode* row : list->rows)
+                if (row) buttons.push_back(row->FindChild("button"));
+        return buttons;
+    }
+    std::vector<UiNode*> StorageSlotLists() const { return {M().craftingWidgets.groupSlots, M().craftingWidgets.storageSlots}; }
+    std::vector<UiNode*> StorageButtons() const
+    {
+        const CraftingWidgets& w = M().craftingWidgets;
+        std::vector<UiNode*> buttons(w.sendButtons.begin(), w.sendButtons.end());
+        if (w.storage) buttons.push_back(w.storage->FindChild("scrapMode"));
+        if (w.question) {
+            buttons.push_back(w.question->FindChild("yes"));
+            buttons.push_back(w.question->FindChild("no"));
+        }
+        return buttons;
+    }
+    // The shown item slots of the lists (each list's shown parent, children with a script).
+    static std::vector<UiNode*> ShownSlots(const std::vector<UiNode*>& lists);
+
     static bool AnyPressable(const std::vector<UiNode*>& nodes) { return std::any_of(nodes.begin(), nodes.end(), Pressable); }
     void PressOneOf(const std::vector<UiNode*>& nodes);
     // A mutant group the selected group sees and reaches: at its side, or within its
@@ -177,6 +288,7 @@ private:
 
     void Note(std::string line);
     void Check(const char* when);
+    void SaveRoundTrip();
     std::string CheckWorld() const;
 
     WholeGameOptions options;
@@ -188,13 +300,15 @@ private:
     RecordingRenderer renderer;
     SeededRandom player;   // the player's choices; the game rolls on the scene's own source
     WholeGameResult result;
+    SaveFileStore store;     // the run's own data folder: settings and its slot
+    std::string slotFile;    // the slot the run plays in
+    std::multiset<int> roundTripTurns;   // the turn ends that save, load and save again
     // What the checker remembers between two checks.
     mutable int lastTurn = 0;
     mutable const CharacterObject* splitJoinOpenedFor = nullptr;
 };
 
-// One line a row. Rows of features still to come (crafting, the camp manager's panels,
-// saving and loading) join here as their panels appear.
+// One line a row.
 constexpr ActionRow kActions[] = {
 //    name               weight  legal                              act
     { "walk",                12, &WholeGame::CanWalk,               &WholeGame::Walk },
@@ -221,6 +335,15 @@ constexpr ActionRow kActions[] = {
     { "car button",           2, &WholeGame::CanCarButton,          &WholeGame::CarButton },
     { "camp button",          1, &WholeGame::CanCampButton,         &WholeGame::CampButton },
     { "story button",         3, &WholeGame::CanStoryButton,        &WholeGame::StoryButton },
+    { "build panel button",   8, &WholeGame::CanBuildPanelButton,   &WholeGame::BuildPanelButton },
+    { "open camp manager",    6, &WholeGame::CanOpenCampManager,    &WholeGame::OpenCampManager },
+    { "camp manager tab",     2, &WholeGame::CanCampTab,            &WholeGame::CampTab },
+    { "camp building row",    3, &WholeGame::CanCampBuildingRow,    &WholeGame::CampBuildingRow },
+    { "camp build/repair",    4, &WholeGame::CanCampBuildOrRepair,  &WholeGame::CampBuildOrRepair },
+    { "workshop tab",         1, &WholeGame::CanWorkshopTab,        &WholeGame::WorkshopTab },
+    { "craft button",         3, &WholeGame::CanCraftButton,        &WholeGame::CraftButton },
+    { "storage slot",         3, &WholeGame::CanStorageSlot,        &WholeGame::StorageSlot },
+    { "storage button",       2, &WholeGame::CanStorageButton,      &WholeGame::StorageButton },
     { "end turn",             2, &WholeGame::CanEndTurn,            &WholeGame::EndTurn },
 };
 
@@ -394,6 +517,29 @@ void WholeGame::InventorySlot()
     script->OnClickRules();
 }
 
+std::vector<UiNode*> WholeGame::ShownSlots(const std::vector<UiNode*>& lists)
+{
+    std::vector<UiNode*> slots;
+    for (UiNode* list : lists)
+        if (list && list->IsActiveInHierarchy())
+            for (int i = 0; i < list->ChildCount(); ++i)
+                if (UiNode* slot = list->Child(i); slot->IsActiveSelf() && slot->Get<ItemSlotScript>()) slots.push_back(slot);
+    return slots;
+}
+
+void WholeGame::StorageSlot()
+{
+    // A left click moves a stack between the group and the storage (or scraps it in scrap
+    // mode); shift-left moves one.
+    const std::vector<UiNode*> slots = ShownSlots(StorageSlotLists());
+    if (slots.empty()) return;
+    ItemSlotScript* script = Pick(slots)->Get<ItemSlotScript>();
+    const bool shift = player.Range(0, 3) == 0;
+    Note("  storage slot " + std::to_string(script->indexInTheInventory) + (shift ? " shift" : ""));
+    script->OnButtonDown(PointerButton::left, false, shift);
+    script->OnClickRules();
+}
+
 void WholeGame::InventoryButton()
 {
     GameManager& m = M();
@@ -418,11 +564,92 @@ void WholeGame::EndTurn()
         if (M().IsGameOver()) return;
         if (M().ButtonNextTurn.shown && !G().IsTurnRunning()) {
             if (G().turnCounter != before + 1) result.fault = "a turn took the counter from " + std::to_string(before) + " to " + std::to_string(G().turnCounter);
+            for (auto at = roundTripTurns.find(G().turnCounter); at != roundTripTurns.end() && *at == G().turnCounter && !Stopped();
+                 at = roundTripTurns.erase(at))
+                SaveRoundTrip();
             return;
         }
         Frame();
     }
     if (!Stopped()) result.fault = "the turn never ended";
+}
+
+// --- Save round trips ---
+
+void WholeGame::SaveRoundTrip()
+{
+    const int turn = G().turnCounter;
+    const std::string when = "the save round trip at turn " + std::to_string(turn);
+    Note("turn " + std::to_string(turn) + ": save, load, save");
+    M().SaveGame();
+    SaveFileData first;
+    if (store.Read(slotFile, first) != SaveFileStatus::ok) {
+        result.fault = when + ": the save left no readable " + slotFile;
+        return;
+    }
+    // A fresh scene loads the slot as the load panel starts one, then saves at once.
+    store.Save("isLoadGame", true, kSettingsFile);
+    SaveFileData second;
+    {
+        const std::clock_t loadStart = std::clock();
+        SceneManager loadScenes;
+        SpriteAtlas loadAtlas;
+        HeadlessDisplay loadDisplay;
+        FrameLoop loadLoop(loadScenes, loadAtlas, loadDisplay);
+        InputState loadInput;
+        const std::uint64_t seed = options.seed ^ static_cast<std::uint64_t>(turn);
+        loadScenes.Register(kSceneName, [seed] { return std::make_unique<GameplayScene>(SeededRandom(seed)); });
+        const bool started = loadLoop.StartWith(kSceneName, loadInput);
+        result.loadCpuSeconds += double(std::clock() - loadStart) / CLOCKS_PER_SEC;
+        if (!started) {
+            result.fault = when + ": the saved slot did not load";
+            store.Save("isLoadGame", false, kSettingsFile);
+            return;
+        }
+        static_cast<GameplayScene*>(loadScenes.ActiveScene())->Manager().SaveGame();
+        if (store.Read(slotFile, second) != SaveFileStatus::ok) result.fault = when + ": the loaded game saved no readable slot";
+    }
+    store.Save("isLoadGame", false, kSettingsFile);
+    if (Stopped()) return;
+    ++result.roundTrips;
+
+    // Everything comes back but a car's move points left (a car's record, field 2): a
+    // loaded car starts its turn afresh.
+    auto kept = [](const std::string& key, const SaveValue& value) {
+        if (key.rfind("carPlace", 0) != 0 || !std::holds_alternative<std::string>(value)) return value;
+        std::vector<std::string_view> fields = SplitRecord(std::get<std::string>(value), ';');
+        if (fields.size() > 2) fields[2] = "";
+        std::string joined;
+        for (std::size_t i = 0; i < fields.size(); ++i) (joined += i ? ";" : "") += fields[i];
+        return SaveValue{joined};
+    };
+    auto shown = [](const SaveValue* value) {
+        if (!value) return std::string("missing");
+        std::ostringstream out;
+        std::visit([&out](const auto& v) {
+            if constexpr (requires { v.begin(); } && !std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                for (const auto& element : v) out << element << ' ';
+            else
+                out << v;
+        }, *value);
+        std::string text = out.str();
+        return text.size() > 60 ? text.substr(0, 60) + "..." : text;
+    };
+    std::set<std::string> keys;
+    for (const auto& entry : first.Values()) keys.insert(entry.first);
+    for (const auto& entry : second.Values()) keys.insert(entry.first);
+    std::vector<std::string> differences;
+    for (const std::string& key : keys) {
+        const SaveValue* was = first.Find(key);
+        const SaveValue* now = second.Find(key);
+        if (was && now && kept(key, *was) == kept(key, *now)) continue;
+        differences.push_back(key + " (saved " + shown(was) + ", after loading " + shown(now) + ")");
+    }
+    if (differences.empty()) return;
+    std::string fault = "seed " + std::to_string(options.seed) + ": " + when + " changed " +
+                        std::to_string(differences.size()) + " keys of " + slotFile + ":";
+    for (std::size_t i = 0; i < differences.size() && i < kShownDifferences; ++i) fault += "\n    " + differences[i];
+    result.fault = fault;
 }
 
 // --- The run ---
@@ -475,6 +702,8 @@ WholeGameResult WholeGame::Play()
     Frames(2);
     const int firstTurn = G().turnCounter;
     lastTurn = firstTurn;
+    for (int i = 0; i < options.saveRoundTrips; ++i)
+        roundTripTurns.insert(firstTurn + player.Range(1, std::max(1, options.turnLimit) + 1));
     Check("start");
     while (!Stopped() && !M().IsGameOver() && G().turnCounter - firstTurn < options.turnLimit) {
         std::vector<const ActionRow*> legal;
@@ -640,7 +869,7 @@ std::string WholeGameResult::Report() const
     static constexpr const char* kLevels[] = {"easy", "normal", "hard"};
     std::ostringstream out;
     out << "seed " << seed << ", " << kMaps[std::clamp(mapSize, 0, 2)] << " map, " << kLevels[std::clamp(difficulty, 0, 2)]
-        << ": " << EndingName(ending) << " after " << turns << " turns, " << actions << " actions, " << frames << " frames";
+        << ": " << EndingName(ending) << " after " << turns << " turns, " << actions << " actions, " << frames << " frames, " << roundTrips << " save round trips";
     if (ending == WholeGameEnding::fault) {
         out << "\n  fault: " << fault << "\n  last actions:";
         for (const std::string& line : lastActions) out << "\n    " << line;

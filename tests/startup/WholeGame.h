@@ -20,6 +20,8 @@ struct WholeGameOptions {
     int drawEveryFrames = 0;             // draw the scene every n frames (0: never)
     int keptActions = 20;                // how many of the last actions a fault report shows
     bool checkEveryFrame = false;        // replaying a fault: find the frame that broke the rule
+    int saveRoundTrips = 0;              // turn ends, drawn by the seed, that save, load the slot
+                                         // into a fresh scene and save again
 };
 
 enum class WholeGameEnding { won, lost, turnLimit, fault };
@@ -36,7 +38,8 @@ struct WholeGameResult {
     std::deque<std::string> lastActions; // oldest first
     std::uint64_t fingerprint = 0;       // a hash of the final world, for replay checks
     std::map<std::string, long> timesChosen;   // per action row
-    double loadCpuSeconds = 0;           // building the scene (painting its art, the new map)
+    double loadCpuSeconds = 0;           // building the scenes (painting their art, the maps)
+    int roundTrips = 0;                  // save -> load -> save round trips done
 
     // "seed 7, standard map, normal: lost after 53 turns" plus, for a fault, the rule and
     // the last actions.

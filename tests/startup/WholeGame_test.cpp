@@ -36,6 +36,7 @@ WholeGameOptions OptionsFor(const Run& run)
     options.frameMicros = 100'000;   // the longest step the frame loop takes
     options.maxPauseFrames = 4;
     options.drawEveryFrames = 25;
+    options.saveRoundTrips = 2;
     return options;
 }
 
@@ -47,9 +48,14 @@ TEST_P(WholeGameRun, ARandomPlayerFinishesTheGameWithTheWorldIntact)
 {
     const WholeGameResult result = PlayWholeGame(OptionsFor(GetParam()));
     std::printf("%s\n", result.Report().c_str());
+    for (const auto& [row, times] : result.timesChosen) std::printf("  %s %ld;", row.c_str(), times);
+    std::printf("\n");
     EXPECT_NE(result.ending, WholeGameEnding::fault) << result.Report();
     EXPECT_GT(result.turns, 0);
     EXPECT_GT(result.actions, result.turns) << "the player did more than end turns";
+    if (result.ending == WholeGameEnding::turnLimit) {
+        EXPECT_GT(result.roundTrips, 0) << "a full run saved and loaded";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeGameRun, ::testing::ValuesIn(kRuns),
