@@ -8,6 +8,7 @@
 #include "startup/GameManager.h"
 
 #include "groups/CharacterObject.h"
+#include "frontend/OptionsPanel.h"
 #include "interface/CharacterCard.h"
 #include "interface/FollowMouse.h"
 #include "interface/HudNodes.h"
@@ -103,6 +104,33 @@ void GameManager::GiveLargeTooltip(UiNode* element, int row, float distanceX, fl
     tip.tooltipNumber = row;
     tip.distanceX = distanceX;
     tip.distanceY = distanceY;
+}
+
+void GameManager::GiveSmallTooltip(UiNode* element, int row, float distanceX, float distanceY)
+{
+    if (!element || !TooltipSmall) return;
+    auto& tip = element->Get<::TooltipSmall>() ? *element->Get<::TooltipSmall>() : element->Add<::TooltipSmall>();
+    tip.tooltip = TooltipSmall;
+    tip.manager = this;
+    tip.tooltipNumber = row;
+    tip.distanceX = distanceX;
+    tip.distanceY = distanceY;
+}
+
+void GameManager::GiveLaterTooltips()
+{
+    GiveLargeTooltip(Button_Inventory, 2, -320.0f, 0.0f);
+    // The stores' chips (wood, materials, tools, special materials), then production and defence.
+    for (int r = 0; r < 4; ++r)
+        if (UiText* store = campWidgets.stores[static_cast<std::size_t>(r)]; store && store->Node().Parent())
+            GiveSmallTooltip(store->Node().Parent(), r, 0.0f, -40.0f);
+    // The two numbers take the pointer so that they can explain themselves.
+    for (auto [text, row] : {std::pair{campWidgets.production, 4}, std::pair{campWidgets.defense, 5}}) {
+        if (!text) continue;
+        text->raycastTarget = true;
+        GiveSmallTooltip(&text->Node(), row, 0.0f, -40.0f);
+    }
+    if (optionsPanel) GiveLargeTooltip(optionsPanel->ButtonAutoSave, 39, 0.0f, 120.0f);
 }
 
 void GameManager::BuildSheetPanels(UiNode& canvasRoot)
@@ -330,9 +358,12 @@ void GameManager::UpdateSheetPanels()
     if (CheatWidget) CheatWidget->SetActive(CheatPanel.shown);
     if (TooltipPerksWidget && !TooltipPerks.shown) TooltipPerksWidget->SetActive(false);
     // Cards are made on demand: each new card's swap button explains itself.
-    for (UiNode* card : characterGroupListingList)
+    for (UiNode* card : characterGroupListingList) {
         if (UiNode* swap = card ? card->Child(CharacterCard::kSwapButton) : nullptr; swap && !swap->Get<::TooltipLarge>())
             GiveLargeTooltip(swap, 28, 0.0f, 160.0f);
+        if (UiNode* level = card ? card->Child(CharacterCard::kLevelUpMarker) : nullptr; level && !level->Get<::TooltipSmall>())
+            GiveSmallTooltip(level, 6, 0.0f, 120.0f);
+    }
 
     if (!SurvivorSheetWidget) return;
     SurvivorSheetWidget->SetActive(CharacterStatsPanel.shown);

@@ -716,8 +716,12 @@ public:
     // tooltips (interface/GameManager_SheetPanels.cpp), drawn from their state.
     void BuildSheetPanels(UiNode& canvasRoot);
     void UpdateSheetPanels();
-    // Gives `element` a large tooltip of `row` on the shared panel, at the offset.
+    // Gives `element` a large / small tooltip of `row` on the shared panel, at the offset.
     void GiveLargeTooltip(UiNode* element, int row, float distanceX, float distanceY);
+    void GiveSmallTooltip(UiNode* element, int row, float distanceX, float distanceY);
+    // The tooltips of elements built after the sheet panels: the inventory button, the camp
+    // manager's stores, production and defence, the options' auto-save button.
+    void GiveLaterTooltips();
     UiNode* TooltipLarge = nullptr;      // the shared large tooltip (title 0, description 2)
     UiNode* TooltipSmall = nullptr;      // the shared small tooltip (text 0)
     UiNode* TooltipPerksWidget = nullptr;

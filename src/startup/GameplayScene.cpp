@@ -164,6 +164,7 @@ void GameplayScene::BuildInterface(FrameContext& ctx)
     };
     manager.BuildOptionsPanel(optionsRoot);
     BuildSaveAndExitButton(*manager.optionsPanel->SaveAndExitPlace);
+    manager.GiveLaterTooltips();
     manager.SetInitialSettings();
     manager.SetScaleFactorAccordingToDevice();
 }

@@ -382,6 +382,22 @@ TEST(HudTooltips, RowsFillTheSharedPanelsAndLeavingHidesThem)
     EXPECT_EQ(text(w.manager.TooltipSmall->Child(0)), w.L("levelupchar"));
 }
 
+TEST(HudTooltips, ElementsBuiltLaterAndNewCardsGetTheirRows)
+{
+    SheetFixture w;
+    w.manager.GiveLaterTooltips();
+    ASSERT_NE(w.manager.Button_Inventory->Get<TooltipLarge>(), nullptr);
+    EXPECT_EQ(w.manager.Button_Inventory->Get<TooltipLarge>()->tooltipNumber, 2);
+    w.Show(w.Survivors({0, 0}, {1, 2}));
+    w.manager.UpdateSheetPanels();
+    UiNode* card = w.manager.CharacterCardAt(1);
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->Child(CharacterCard::kSwapButton)->Get<TooltipLarge>(), nullptr);
+    EXPECT_EQ(card->Child(CharacterCard::kSwapButton)->Get<TooltipLarge>()->tooltipNumber, 28);
+    ASSERT_NE(card->Child(CharacterCard::kLevelUpMarker)->Get<TooltipSmall>(), nullptr);
+    EXPECT_EQ(card->Child(CharacterCard::kLevelUpMarker)->Get<TooltipSmall>()->tooltipNumber, 6);
+}
+
 TEST(HudTooltips, HoveringAButtonShowsItsRowAndDisablingItHidesThePanel)
 {
     SheetFixture w;
