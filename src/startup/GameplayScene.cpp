@@ -150,6 +150,15 @@ void GameplayScene::BuildInterface(FrameContext& ctx)
     manager.cameraTarget = &cameraTarget;
     manager.BuildGroupHud(root);
     manager.BuildSheetPanels(root);
+    // Hover spots over the weather icons the scene draws, so they explain themselves too.
+    constexpr int kWeatherIconRows[3] = {1, 31, 32};   // rain, fog of ash, incubator
+    for (int i = 0; i < 3; ++i) {
+        UiNode& spot = root.AddChild("WeatherIconHover" + std::to_string(i));
+        spot.Add<UiImage>(kNoSprite, Color::Clear());
+        manager.GiveLargeTooltip(&spot, kWeatherIconRows[i], 240.0f, -80.0f);
+        spot.SetActive(false);
+        weatherIconHovers[static_cast<std::size_t>(i)] = &spot;
+    }
     manager.BuildStoryPanels(root);
     tutorialPanels.Build(root, manager);
     manager.BuildCampPanels(root);
@@ -188,6 +197,7 @@ void GameplayScene::Update(FrameContext& ctx)
     weather.Update(generator, ctx.clock.UnscaledDeltaTime());
     manager.UpdateGroupHud();
     manager.UpdateSheetPanels();
+    PlaceWeatherIconHovers();
     manager.UpdateEndScreen();
     tutorialPanels.Update();
     // The end screen's continue: its button, or Enter once it shows.
@@ -314,6 +324,24 @@ void GameplayScene::Draw(DrawContext& draw)
     DrawInterface(r, draw.atlas, ui, textMetricsInstalled);
     // The intro fade from black over everything.
     if (manager.BlackFader.shown && manager.BlackFader.transform.color.a > 0) r.FillScreen(manager.BlackFader.transform.color);
+}
+
+void GameplayScene::PlaceWeatherIconHovers()
+{
+    const std::array<std::optional<Vec2>, 3> centres = weather.IconCentres(manager);
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        UiNode* spot = weatherIconHovers[i];
+        if (!spot) continue;
+        Vec2 centre, corner;
+        const UiNode& root = *spot->Parent();
+        const float half = WeatherView::kIconPixels * 0.5f;
+        const bool placed = centres[i] && root.ScreenToLocalPoint(*centres[i], centre) &&
+                            root.ScreenToLocalPoint(*centres[i] + Vec2{half, half}, corner);
+        if (spot->IsActiveSelf() != placed) spot->SetActive(placed);
+        if (!placed) continue;
+        spot->SetAnchoredPosition(centre);
+        spot->sizeDelta = {2.0f * std::abs(corner.x - centre.x), 2.0f * std::abs(corner.y - centre.y)};
+    }
 }
 
 void GameplayScene::FollowRocket()

@@ -97,6 +97,9 @@ private:
 
     // The rocket's installation works and launch flame follow the rocket.
     void FollowRocket();
+    // The weather icons' hover spots follow the icons the weather view draws.
+    void PlaceWeatherIconHovers();
+    std::array<UiNode*, 3> weatherIconHovers{};
 
     // The "Save and exit" button in the pause panel's save-and-exit place.
     void BuildSaveAndExitButton(UiNode& place);

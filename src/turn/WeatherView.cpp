@@ -20,7 +20,6 @@ namespace {
 constexpr float kStreakTiltDegrees = -15.0f;
 constexpr float kStreakScale = 64.0f;     // the streak's own pixels on screen
 constexpr float kFlakeScale = 64.0f;
-constexpr float kIconPixels = 44.0f;
 constexpr float kIconGap = 8.0f;
 constexpr float kIconTop = 40.0f;         // top left, clear of the heads-up panels
 constexpr Color kAshHaze{0.46f, 0.44f, 0.42f, 0.14f};
@@ -147,29 +146,20 @@ void WeatherView::DrawOverMap(Renderer& r, const SpriteAtlas& atlas, const MapGe
     for (std::size_t i = firstFlake; i < drawn.size(); ++i) drawn[i].sprite = sprites.ashFlake;
 
     // Icons, left to right from the top-left corner.
-    struct Icon {
-        bool shown;
-        SpriteId sprite;
-    };
-    const Icon icons[] = {
-        {manager.RainRadInfoIcon.shown, sprites.rainIcon},
-        {manager.FogOfAshInfoIcon.shown, sprites.ashIcon},
-        {manager.SuperMutantSpawnTimeInfoIcon.shown, sprites.incubatorIcon},
-    };
-    float x = kIconGap * 2.0f + kIconPixels * 0.5f;
+    const SpriteId iconSprites[] = {sprites.rainIcon, sprites.ashIcon, sprites.incubatorIcon};
+    const std::array<std::optional<Vec2>, 3> centres = IconCentres(manager);
     Vec2 incubatorAt{-1.0f, -1.0f};
-    for (const Icon& icon : icons) {
-        if (!icon.shown || icon.sprite == kNoSprite) continue;
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        if (!centres[i]) continue;
         Sprite s;
-        s.sprite = icon.sprite;
+        s.sprite = iconSprites[i];
         s.layer = SortingLayer::overlay;
         s.order = 1000;
-        const float unitsWide = std::max(atlas.WorldSize(icon.sprite).x, 0.01f);
+        const float unitsWide = std::max(atlas.WorldSize(iconSprites[i]).x, 0.01f);
         s.transform.scale = {kIconPixels / unitsWide, kIconPixels / unitsWide};
-        s.transform.position = {x, screen.y - kIconTop};
+        s.transform.position = {centres[i]->x, screen.y - centres[i]->y};
         drawn.push_back(s);
-        if (icon.sprite == sprites.incubatorIcon) incubatorAt = {x, kIconTop + kIconPixels * 0.5f};
-        x += kIconPixels + kIconGap;
+        if (i == 2) incubatorAt = {centres[i]->x, kIconTop + kIconPixels * 0.5f};
     }
     if (!drawn.empty()) {
         list.Build(drawn, atlas, screenCamera);
@@ -181,4 +171,19 @@ void WeatherView::DrawOverMap(Renderer& r, const SpriteAtlas& atlas, const MapGe
 
     const float flash = FlashAlpha(generator.rainFilter.flashStrength);
     if (flash > 0.0f) r.FillScreen({1.0f, 1.0f, 1.0f, flash}, BlendMode::add);
+}
+
+std::array<std::optional<Vec2>, 3> WeatherView::IconCentres(const GameManager& manager) const
+{
+    const bool shown[] = {manager.RainRadInfoIcon.shown && sprites.rainIcon != kNoSprite,
+                          manager.FogOfAshInfoIcon.shown && sprites.ashIcon != kNoSprite,
+                          manager.SuperMutantSpawnTimeInfoIcon.shown && sprites.incubatorIcon != kNoSprite};
+    std::array<std::optional<Vec2>, 3> centres;
+    float x = kIconGap * 2.0f + kIconPixels * 0.5f;
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        if (!shown[i]) continue;
+        centres[i] = Vec2{x, kIconTop};
+        x += kIconPixels + kIconGap;
+    }
+    return centres;
 }

@@ -17,6 +17,8 @@
 #include "platform/Random.h"
 
 #include <cstdint>
+#include <optional>
+#include <array>
 #include <vector>
 
 class GameManager;
@@ -38,6 +40,11 @@ public:
     void EndMap(Renderer& r);
     // After the map and its night: tint, haze, streaks, flakes, flash, icons.
     void DrawOverMap(Renderer& r, const SpriteAtlas& atlas, const MapGenerator& generator, const GameManager& manager);
+
+    // Where the rain, ash and incubator icons stand this frame, in screen pixels from the top
+    // left (their centres; empty for an icon not shown), and how wide they are.
+    std::array<std::optional<Vec2>, 3> IconCentres(const GameManager& manager) const;
+    static constexpr float kIconPixels = 44.0f;
 
     // The flash's alpha now (0 between flashes).
     float FlashAlpha(float flashStrength) const;

@@ -8,6 +8,8 @@
 #include "platform/Input.h"
 #include "platform/RecordingRenderer.h"
 #include "platform/SpriteAtlas.h"
+#include "platform/UiNode.h"
+#include "platform/UiText.h"
 #include "startup/GameplayScene.h"
 
 #include <gtest/gtest.h>
@@ -148,4 +150,20 @@ TEST_F(GameplayInterfaceTest, TheGameOpensOnTheFirstGroupAndItsKeysAndNextTurnBu
     Frames(60);
     EXPECT_EQ(generator.turnCounter, 2);
     EXPECT_TRUE(manager.GetGroupHudState().nextTurnShown);
+}
+
+TEST_F(GameplayInterfaceTest, TheWeatherIconsExplainThemselvesUnderThePointer)
+{
+    GameManager& manager = Scene().Manager();
+    manager.RainRadInfoIcon.shown = true;
+    Frames(2);
+    // The first icon stands 38 pixels from the left, 40 from the top.
+    input.OnMouseMove({38, 40});
+    Frames(2);
+    ASSERT_NE(manager.TooltipLarge, nullptr);
+    EXPECT_TRUE(manager.TooltipLarge->IsActiveInHierarchy());
+    EXPECT_EQ(manager.TooltipLarge->Child(0)->Get<UiText>()->text, manager.Localized("rain"));
+    manager.RainRadInfoIcon.shown = false;
+    Frames(2);
+    EXPECT_FALSE(manager.TooltipLarge->IsActiveInHierarchy()) << "the spot goes with its icon";
 }
