@@ -297,25 +297,37 @@ Image PaintStill(EffectArt::Still s)
         return img;
     }
     case S::supplyCrate:
-    case S::supplyParachute: {
-        const bool chute = s == S::supplyParachute;
-        Image img(64, chute ? 112 : 56);
+    case S::militaryCrate: {
+        const bool military = s == S::militaryCrate;
+        Image img(64, 56);
         Frame f;
-        f.origin = {32, chute ? 104.0f : 48.0f};
+        f.origin = {32, 48.0f};
         f.yUp = true;
         BlobList b;
-        if (!chute) b.Ellipse({0, 0}, 22, 5, kShadow, 0, Rim::none);
-        b.Box({0, 18}, {18, 16}, 2, Rgba8{132, 100, 62, 255});
-        b.Box({0, 18}, {18.2f, 3}, 0.5f, Rgba8{100, 74, 46, 255}, 0, Rim::none);
-        b.Capsule({-16, 4}, {16, 32}, 1.4f, Rgba8{100, 74, 46, 255}, Rim::none);
-        b.Box({-8, 26}, {5, 3.5f}, 0.5f, Rgba8{170, 60, 50, 255}, 0, Rim::none);
-        if (chute) {
-            b.Capsule({-16, 34}, {-26, 70}, 0.6f, Rgba8{60, 60, 56, 255}, Rim::none);
-            b.Capsule({16, 34}, {26, 70}, 0.6f, Rgba8{60, 60, 56, 255}, Rim::none);
-            b.Capsule({0, 34}, {0, 72}, 0.6f, Rgba8{60, 60, 56, 255}, Rim::none);
-            b.Ellipse({0, 78}, 30, 16, Rgba8{170, 150, 100, 255});
-            b.Box({0, 70}, {31, 6}, 1, Rgba8{170, 150, 100, 255});
-            for (float x : {-15.0f, 0.0f, 15.0f}) b.Capsule({x, 70}, {x * 0.8f, 92}, 0.7f, Rgba8{130, 112, 76, 255}, Rim::none);
+        b.Ellipse({0, 0}, 22, 5, kShadow, 0, Rim::none);
+        if (!military) {
+            // A wooden crate: braced boards and a red aid mark.
+            b.Box({0, 18}, {18, 16}, 2, Rgba8{132, 100, 62, 255});
+            b.Box({0, 18}, {18.2f, 3}, 0.5f, Rgba8{100, 74, 46, 255}, 0, Rim::none);
+            b.Capsule({-16, 4}, {16, 32}, 1.4f, Rgba8{100, 74, 46, 255}, Rim::none);
+            b.Box({-8, 26}, {5, 3.5f}, 0.5f, Rgba8{170, 60, 50, 255}, 0, Rim::none);
+        } else {
+            // An olive army crate: dark boards, end posts and a pale stencilled star.
+            constexpr Rgba8 kOlive{96, 106, 58, 255};
+            constexpr Rgba8 kOliveDark{66, 74, 40, 255};
+            constexpr Rgba8 kStencil{222, 216, 176, 255};
+            b.Box({0, 18}, {18, 16}, 2, kOlive);
+            for (float y : {8.0f, 28.0f}) b.Box({0, y}, {18.2f, 1.2f}, 0.3f, kOliveDark, 0, Rim::none);
+            for (float x : {-15.5f, 15.5f}) b.Box({x, 18}, {2.5f, 16}, 0.3f, kOliveDark, 0, Rim::none);
+            const P centre{0, 18};
+            constexpr float kOuter = 8.5f, kInner = 3.4f;
+            for (int i = 0; i < 5; ++i) {
+                const float tip = std::numbers::pi_v<float> / 2 + i * 2 * std::numbers::pi_v<float> / 5;
+                const float side = std::numbers::pi_v<float> / 5;
+                auto at = [&](float a, float r) { return P{centre.x + r * std::cos(a), centre.y + r * std::sin(a)}; };
+                b.Triangle(at(tip, kOuter), at(tip - side, kInner), at(tip + side, kInner), kStencil, Rim::none);
+            }
+            b.Circle(centre, kInner, kStencil, Rim::none);
         }
         PaintBlobs(img, f, b.blobs);
         return img;
@@ -481,7 +493,7 @@ EffectSprites EffectArt::RegisterAll(SpriteAtlas& atlas)
     s.radiation = FindOrAdd(atlas, "fx_radiation", [] { return StillImage(Still::radiation); }, ppu);
     s.pukePool = FindOrAdd(atlas, "fx_pukePool", [] { return StillImage(Still::pukePool); }, ppu);
     s.supplyCrate[0] = FindOrAdd(atlas, "fx_supplyCrate_0", [] { return StillImage(Still::supplyCrate); }, ppu);
-    s.supplyCrate[1] = FindOrAdd(atlas, "fx_supplyCrate_1", [] { return StillImage(Still::supplyParachute); }, ppu);
+    s.supplyCrate[1] = FindOrAdd(atlas, "fx_supplyCrate_1", [] { return StillImage(Still::militaryCrate); }, ppu);
     for (int v = 0; v < 3; ++v) {
         const std::string n = std::to_string(v);
         s.bloodPuddle[v] = FindOrAdd(atlas, "fx_bloodPuddle_" + n, [v] { return BloodPuddle(v); }, ppu);

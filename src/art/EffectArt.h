@@ -26,7 +26,7 @@
 //   18 molotov burst          fireBurst
 //   19 burning cell           flames (loop; pivot bottom middle)
 //   20 puke zone              pukePool (stays)
-//   21 supply crate           supplyCrate[0] on the ground, [1] under its parachute
+//   21 supply crate           supplyCrate[0] civilian (wooden), [1] military (olive, a star)
 //   22 brute's strike         bruteImpact
 // Weapon fire: muzzleFlash[0] small (handgun, uzi, submachine gun), [1] medium (rifles,
 // minigun), [2] large (shotguns, grenade launcher), pivot at the muzzle (left middle),
@@ -77,7 +77,7 @@ public:
         bruteImpact
     };
     enum class Still {
-        cellMarker, targetMarker, destinationMarker, radiation, pukePool, supplyCrate, supplyParachute
+        cellMarker, targetMarker, destinationMarker, radiation, pukePool, supplyCrate, militaryCrate
     };
     enum class Particle { spark, bloodDrop, ember, bileGlob, debris };
     static constexpr Vec2 kLightningPivot{0.5f, 0.0f};

@@ -25,8 +25,8 @@
 #include "platform/Tween.h"
 #include "startup/GameManager.h"
 #include "turn/EffectObject.h"
+#include "turn/SuppliesScript.h"
 #include "world/MapGenerator.h"
-#include "world/SuppliesScript.h"
 #include "world/WalkableCell.h"
 
 #include <cmath>
@@ -59,10 +59,10 @@ void FaceLeft(CharacterObject::FigureNode& rig, bool left)
 }
 
 // The active crate standing on the point, if any (pooled crates keep their last point).
-SuppliesScript* ActiveCrateAt(MapGenerator& generator, HexPoint point)
+EffectObject* ActiveCrateAt(MapGenerator& generator, HexPoint point)
 {
     for (auto& crate : generator.SuppliesList)
-        if (crate->isActive && crate->myPoint == point) return crate.get();
+        if (crate->IsActive() && crate->myPoint == point) return crate.get();
     return nullptr;
 }
 
@@ -260,14 +260,13 @@ void CharacterObject::ArriveOn(HexPoint point, HexPoint cellJustLeft)
 
 void CharacterObject::PickUpCrate(WalkableCell& cell)
 {
-    SuppliesScript* crate = ActiveCrateAt(generator, cell.myPoint);
-    const int typeOfSupplies = crate ? crate->typeOfSupplies : cell.supplyType;
+    EffectObject* crate = ActiveCrateAt(generator, cell.myPoint);
+    const int typeOfSupplies = crate ? crate->supplies->typeOfSupplies : cell.supplyType;
     Play(manager, InterfaceSound::itemFoundSound);
     if (typeOfSupplies != 0) GiveCrateSupplyMilitary();
     else GiveCrateSupplyCivilian();
-    if (crate) crate->isActive = false;
-    for (auto& effect : generator.suppliesEffectList)
-        if (effect->IsActive() && effect->myPoint == cell.myPoint) effect->SetActive(false);
+    // Back to the pool: the next crate anywhere reuses it.
+    if (crate) crate->SetActive(false);
     if (manager) {
         manager->SetNotificationSuppliesFound(cell.position, typeOfSupplies);
         manager->SetMessageSuppliesFound(typeOfSupplies);

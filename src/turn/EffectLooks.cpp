@@ -293,6 +293,7 @@ void WireEffectLooks(MapGenerator& generator, GameManager& manager, const Effect
     for (int kind = 0; kind < kEffectKindCount; ++kind)
         if (EffectTemplate* look = generator.EffectTemplateOf(kind)) *look = EffectLookOf(kind, art, worldUnitsPerArtUnit);
     generator.possiblePointsSprites = {art.cellMarkers[0], art.cellMarkers[1]};
+    generator.SupplieSprite = {art.supplyCrate[0], art.supplyCrate[1]};   // by crate type
     manager.hexPointToGo.sprite = art.destinationMarker;
     manager.hexPointToGo.transform.scale = {worldUnitsPerArtUnit, worldUnitsPerArtUnit};
     generator.muzzleFlashSprites = art.muzzleFlash;

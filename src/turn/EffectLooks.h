@@ -17,8 +17,8 @@ constexpr float kWorldUnitsPerArtUnit = 100.0f;
 // The look of effect kind `effectNumber` (0-22) with `art`; an empty, long-lived look for
 // any other number. Sprites the art lacks draw nothing; lifetimes never depend on the art.
 EffectTemplate EffectLookOf(int effectNumber, const EffectSprites& art, float worldUnitsPerArtUnit);
-// Gives every effect template of the generator its look, the targeting modes their two
-// marker pictures, the scene controller's destination marker its picture and the figures'
+// Gives every effect template of the generator its look, the crates the picture of each
+// crate type, the targeting modes their two marker pictures, the scene controller's destination marker its picture and the figures'
 // attack effects (flashes, gun smoke, bile) theirs.
 void WireEffectLooks(MapGenerator& generator, GameManager& manager, const EffectSprites& art,
                      float worldUnitsPerArtUnit = EffectLooks::kWorldUnitsPerArtUnit);

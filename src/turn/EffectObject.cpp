@@ -7,6 +7,7 @@
 #include "turn/EffectObject.h"
 
 #include "platform/RoutineRunner.h"
+#include "turn/SuppliesScript.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,11 +19,13 @@
 #include "platform/Sprite.h"
 #include "platform/Transform.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class RandomSource;
 class RoutineRunner;
+class SuppliesScript;
 
 // The look of one effect kind, the template its objects are copied from.
 struct EffectTemplate {
@@ -68,8 +70,11 @@ public:
     float tiltDegrees = 0.0f;            // about the horizontal axis; set when the object is made
     Sprite picture;                      // drawn at the transform; callers may set sprite, colour and order
     std::optional<ParticleEmitter> particles;
-    HexPoint myPoint;                    // the cell a hazard effect marks (fire, puke)
+    HexPoint myPoint;                    // the cell a hazard effect marks (fire, puke, radiation, crate)
     int numberInGrid = -1;
+    // The crate marker of a supply crate (kind 21), given by the pool when it makes the
+    // object; null on every other kind.
+    std::unique_ptr<SuppliesScript> supplies;
 
     bool IsActive() const { return active; }
     // On: restarts the look (picture at its start values, particles playing) and, for a

@@ -14,6 +14,7 @@
 #include "interface/TextOnCharacterScript.h"
 #include "platform/Log.h"
 #include "turn/EffectObject.h"
+#include "turn/SuppliesScript.h"
 #include "world/WalkableCell.h"
 
 #include <string>
@@ -48,7 +49,7 @@ const EffectSlots kEffectSlots[kEffectKindCount] = {
     {&MapGenerator::molotovExplosionPrefab, &MapGenerator::molotovExplosionList},
     {&MapGenerator::fireBurningEffectPrefab, &MapGenerator::fireBurningEffectList},
     {&MapGenerator::pukeOnGroundPrefab, &MapGenerator::pukeOnGroundEffectList},
-    {&MapGenerator::suppliesPrefab, &MapGenerator::suppliesEffectList},
+    {&MapGenerator::suppliesPrefab, &MapGenerator::SuppliesList},
     {&MapGenerator::bruteHitPrefab, &MapGenerator::bruteHitEffectList},
 };
 
@@ -112,6 +113,9 @@ EffectObject* MapGenerator::InstantiateNewEffect(HexPoint thisPoint, int effectN
     auto effect = std::make_unique<EffectObject>(effectNumber, *EffectTemplateOf(effectNumber), routines);
     effect->transform.position = EffectPlace(thisPoint, row.heightNew);
     effect->tiltDegrees = row.tiltDegrees;
+    // A crate carries its marker from the start, so every object of the pool has one.
+    if (effectNumber == static_cast<int>(EffectKind::supplies))
+        effect->supplies = std::make_unique<SuppliesScript>(*this, *effect);
     list->push_back(std::move(effect));
     return list->back().get();
 }

@@ -21,7 +21,7 @@
 #include "startup/GameManager.h"
 #include "startup/GameSound.h"
 #include "turn/EffectObject.h"
-#include "world/SuppliesScript.h"
+#include "turn/SuppliesScript.h"
 #include "world/WalkableCell.h"
 
 #include <algorithm>
@@ -160,25 +160,23 @@ void MapGenerator::SetSupplies(HexPoint supplyPoint, int typeoOfSupply)
 {
     WalkableCell* cell = CellAt(supplyPoint);
     if (!cell) return;
-    EffectObject& effect = ReturnOrCreateEffect(supplyPoint, kSupplyEffect);
-    effect.myPoint = supplyPoint;
-    effect.numberInGrid = cell->numberInGrid;
-    effect.SetActive(true);
-
-    SuppliesScript* crate = nullptr;
+    // A cell holds one crate, as its save fields do: a second crate on it takes the place
+    // of the first instead of hiding under it.
+    EffectObject* crate = nullptr;
     for (auto& pooled : SuppliesList)
-        if (!pooled->isActive) {
+        if (pooled->IsActive() && pooled->myPoint == supplyPoint) {
             crate = pooled.get();
             break;
         }
-    if (!crate) crate = &AddSupply();
-    crate->isActive = true;
+    if (!crate) {
+        crate = &ReturnOrCreateEffect(supplyPoint, kSupplyEffect);
+        crate->SetActive(true);
+    }
     crate->myPoint = supplyPoint;
     crate->numberInGrid = cell->numberInGrid;
-    crate->crate.layer = SortingLayer::objects;
-    crate->crate.order = cell->myLayerOrder + kCrateOverRow;
-    crate->crate.transform.position = cell->position;
-    crate->SetSupply(typeoOfSupply);
+    crate->picture.layer = SortingLayer::objects;
+    crate->picture.order = cell->myLayerOrder + kCrateOverRow;
+    crate->supplies->SetSupply(typeoOfSupply);
     cell->hasSupply = true;
     cell->supplyType = typeoOfSupply;
 }

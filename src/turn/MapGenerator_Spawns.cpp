@@ -20,7 +20,8 @@
 #include "platform/Random.h"
 #include "startup/GameManager.h"
 #include "startup/GameSound.h"
-#include "world/SuppliesScript.h"
+#include "turn/EffectObject.h"
+#include "turn/SuppliesScript.h"
 #include "world/WalkableCell.h"
 
 #include <algorithm>
@@ -401,13 +402,13 @@ int MapGenerator::GetSuppliesNumber(int typeOfSupply) const
 {
     int count = 0;
     for (const auto& crate : SuppliesList)
-        if (crate->isActive && crate->typeOfSupplies == typeOfSupply) ++count;
+        if (crate->IsActive() && crate->supplies->typeOfSupplies == typeOfSupply) ++count;
     return count;
 }
 
 bool MapGenerator::HasAnySupply(HexPoint thisPoint) const
 {
     for (const auto& crate : SuppliesList)
-        if (crate->isActive && crate->myPoint == thisPoint) return true;
+        if (crate->IsActive() && crate->myPoint == thisPoint) return true;
     return false;
 }

@@ -5,7 +5,6 @@
 #include "platform/DrawList.h"
 #include "platform/WorldText.h"
 #include "world/MapGenerator.h"
-#include "world/SuppliesScript.h"
 #include "world/WalkableCell.h"
 
 void AddMapSprites(const MapGenerator& generator, DrawList& list)
@@ -46,8 +45,7 @@ void AddMapSprites(const MapGenerator& generator, DrawList& list)
         list.Add(l.RaidedEffects);
     }
     for (const auto& car : generator.listOfUsableCars) list.Add(car->carSprite);
-    for (const auto& crate : generator.SuppliesList)
-        if (crate->isActive) list.Add(crate->crate);
+    // Crates and radiation areas are effects: the effect pass draws them.
 }
 
 void AddMapTexts(const MapGenerator& generator, std::vector<const WorldText*>& texts)

@@ -1,7 +1,7 @@
 #pragma once
 // Offers the map's sprites to a draw list: every cell in number order (so row by row, from
-// the bottom row up), then the sites (tile, camp, farm and their hover bars), cars, crates
-// and radiation markers. The draw list culls hidden and off-screen sprites and sorts by
+// the bottom row up), then the sites (tile, camp, farm and their hover bars) and cars.
+// Crates and radiation areas are pooled effects, drawn with the effects. The draw list culls hidden and off-screen sprites and sorts by
 // layer and order; insertion order breaks ties, so neighbouring cells of equal order
 // overlap the same way every frame.
 

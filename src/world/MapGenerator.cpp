@@ -8,7 +8,6 @@
 #include "groups/CharacterObject.h"
 #include "interface/TextOnCharacterScript.h"
 #include "platform/RoutineRunner.h"
-#include "world/SuppliesScript.h"
 #include "world/WalkableCell.h"
 
 namespace {
@@ -63,12 +62,6 @@ CarObject& MapGenerator::AddCar()
     car->generator = this;
     listOfUsableCars.push_back(std::move(car));
     return *listOfUsableCars.back();
-}
-
-SuppliesScript& MapGenerator::AddSupply()
-{
-    SuppliesList.push_back(std::make_unique<SuppliesScript>(*this));
-    return *SuppliesList.back();
 }
 
 CharacterObject& MapGenerator::CreateCharacterGroupOrReUseAndReturn()

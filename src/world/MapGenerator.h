@@ -45,7 +45,6 @@ class Location;
 class RandomSource;
 class RoutineRunner;
 class SaveFileData;
-class SuppliesScript;
 class TextOnCharacterScript;
 class TweenService;
 class WalkableCell;
@@ -121,7 +120,10 @@ public:
     std::vector<std::unique_ptr<CharacterObject>> listOfCharacterGroups;   // active and pooled
     std::vector<std::unique_ptr<Location>> listOfLocations;
     std::vector<std::unique_ptr<CarObject>> listOfUsableCars;
-    std::vector<std::unique_ptr<SuppliesScript>> SuppliesList;
+    // Kind 21's pool: the supply-crate effects, each tagged with its cell and carrying its
+    // crate marker (EffectObject::supplies, turn/SuppliesScript.h). A picked-up crate
+    // stays in the list, idle, with its last point.
+    std::vector<std::unique_ptr<EffectObject>> SuppliesList;
     // Kind 13's pool: the radiation-area effects, each tagged with its cell.
     std::vector<std::unique_ptr<EffectObject>> RadiatedAreaEffectsList;
 
@@ -151,11 +153,9 @@ public:
     // Local position of the cell at the point (the map's formula; valid off the grid too).
     Vec2 PositionOf(HexPoint point) const { return map.PointToPosition(point); }
 
-    // Appends a location / car / crate wired to this generator and returns it. The caller
-    // places it.
+    // Appends a location / car wired to this generator and returns it. The caller places it.
     Location& AddLocation();
     CarObject& AddCar();
-    SuppliesScript& AddSupply();
 
     // Takes the first pooled group object (reset) or makes a new one off the map; the
     // object comes back active and reset, and the pool only grows.
@@ -182,7 +182,7 @@ public:
     CarObject* GetCarPlaceWithThePoint(HexPoint point) const;
     int GetIndexOfCarAt(HexPoint point) const;                  // -1 when none
     bool HasMoreThanOneCarPlace(HexPoint point) const;
-    SuppliesScript* GetSupplyWithThePoint(HexPoint point) const;   // active or not
+    EffectObject* GetSupplyWithThePoint(HexPoint point) const;     // the crate effect, active or not
 
     bool HasAnyCharacterGroup(HexPoint point) const;
     CharacterObject* ReturnCharacterGroupIn(HexPoint point) const;
@@ -487,8 +487,7 @@ public:
     EffectList BloodPuddleAfterDeathList;
     EffectList ConstructionSmokeList;
     EffectList EmergencyEffectList;
-    // Kind 13's pool is RadiatedAreaEffectsList, above. The crate registry (SuppliesList)
-    // keeps its own list; this pool holds the effects drawn over those cells.
+    // Kind 13's pool is RadiatedAreaEffectsList and kind 21's SuppliesList, above.
     EffectList thunderboltEffectsList;
     EffectList fatBileOnCharacterEffectList;
     EffectList fatMutantExplosionDieList;
@@ -496,7 +495,6 @@ public:
     EffectList molotovExplosionList;
     EffectList fireBurningEffectList;
     EffectList pukeOnGroundEffectList;
-    EffectList suppliesEffectList;
     EffectList bruteHitEffectList;
     std::vector<std::unique_ptr<TextOnCharacterScript>> hitValuesList;
     // The scene's clock: hit numbers fade by its frame steps. Set by the scene (or a test).

@@ -15,7 +15,7 @@
 #include "camp/CarObject.h"
 #include "camp/Location.h"
 #include "groups/CharacterObject.h"
-#include "world/SuppliesScript.h"
+#include "turn/EffectObject.h"
 #include "world/WalkableCell.h"
 
 #include <algorithm>
@@ -119,9 +119,9 @@ bool MapGenerator::HasMoreThanOneCarPlace(HexPoint point) const
     return false;
 }
 
-SuppliesScript* MapGenerator::GetSupplyWithThePoint(HexPoint point) const
+EffectObject* MapGenerator::GetSupplyWithThePoint(HexPoint point) const
 {
-    return FirstWhere(SuppliesList, [point](const SuppliesScript& s) { return s.myPoint == point; });
+    return FirstWhere(SuppliesList, [point](const EffectObject& crate) { return crate.myPoint == point; });
 }
 
 // --- Groups ---

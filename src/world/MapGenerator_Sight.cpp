@@ -16,8 +16,9 @@
 #include "groups/CharacterObject.h"
 #include "platform/RoutineRunner.h"
 #include "startup/GameManager.h"
+#include "turn/EffectObject.h"
+#include "turn/SuppliesScript.h"
 #include "world/NoiseRings.h"
-#include "world/SuppliesScript.h"
 #include "world/WalkableCell.h"
 
 namespace {
@@ -85,7 +86,7 @@ void MapGenerator::DarkenEverythingForSight()
     for (auto& cell : cells) cell->SetSightTint(outOfSightValue);
     for (auto& location : listOfLocations) location->SetOutOfSight();
     for (auto& car : listOfUsableCars) car->SetOutOfSight();
-    for (auto& crate : SuppliesList) crate->SetOutOfSight();
+    for (auto& crate : SuppliesList) crate->supplies->SetOutOfSight();
     for (auto& group : listOfCharacterGroups)
         if (!group->IsPlayerGroup()) group->willSetOutOfSight = !allowToSeeAllMutants;
 }
@@ -116,8 +117,8 @@ void MapGenerator::RevealAroundViewer(HexPoint viewerPoint, int radius, bool rep
         if (CarObject* car = GetCarPlaceWithThePoint(p)) car->SetInSight();
         for (auto& crate : SuppliesList) {
             // The active crate is the one drawn; a pooled one left on the point is not.
-            if (crate->isActive && crate->myPoint == p) {
-                crate->SetInSight();
+            if (crate->IsActive() && crate->myPoint == p) {
+                crate->supplies->SetInSight();
                 break;
             }
         }

@@ -160,18 +160,14 @@ TEST_F(WalkTest, ArrivalOnAHazardOrAPickUpActsAfterTheHop)
          }},
         {"civilian crate: its set added, the crate gone",
          [](MovesFixture& w, HexPoint p) {
-             SuppliesScript& crate = w.generator.AddSupply();
-             crate.myPoint = p;
-             crate.isActive = true;
-             crate.typeOfSupplies = 0;
-             w.Cell(p).hasSupply = true;
+             w.generator.SetSupplies(p, 0);
              w.random.QueueInts({2});   // the third set: four first-aid kits
          },
          [](MovesFixture& w, CharacterObject& g) {
              ASSERT_EQ(g.inventory.size(), 4u);
              for (const Item& item : g.inventory) EXPECT_EQ(item.itemID, 710);
              EXPECT_FALSE(w.Cell({1, 0}).hasSupply);
-             EXPECT_FALSE(w.generator.SuppliesList.front()->isActive);
+             EXPECT_FALSE(w.generator.SuppliesList.front()->IsActive());
              EXPECT_TRUE(w.Heard(InterfaceSound::itemFoundSound));
              EXPECT_TRUE(w.ConsoleHas("suppliesCivilianFound"));
          }},

@@ -2,6 +2,14 @@
 
 #include "MutantFixture.h"
 
+#include "art/EffectArt.h"
+#include "platform/Camera.h"
+#include "platform/DrawList.h"
+#include "platform/SpriteAtlas.h"
+#include "turn/EffectLooks.h"
+#include "turn/SuppliesScript.h"
+#include "world/MapDrawing.h"
+
 
 namespace {
 
@@ -14,6 +22,45 @@ int LitCount(const MapGenerator::EffectList& list, HexPoint p)
     for (const auto& e : list)
         if (MapGenerator::IsLitHazard(*e) && e->myPoint == p) ++n;
     return n;
+}
+
+// The pixels of a sprite as the atlas holds them.
+std::vector<Rgba8> PixelsOf(const SpriteAtlas& atlas, SpriteId id)
+{
+    std::vector<Rgba8> out;
+    const AtlasRegion* region = atlas.Region(id);
+    if (!region) return out;
+    const Image& page = atlas.Page(region->page);
+    for (int y = region->y; y < region->y + region->height; ++y)
+        for (int x = region->x; x < region->x + region->width; ++x) out.push_back(page.At(x, y));
+    return out;
+}
+
+// The crate pictures drawn this frame: the effects' sprites and the map's own, counted
+// apart so a crate drawn twice shows.
+struct DrawnCrates {
+    std::vector<SpriteId> effects;
+    int onMap = 0;
+};
+
+DrawnCrates CratesDrawn(const MapGenerator& generator, const SpriteAtlas& atlas, const EffectSprites& art)
+{
+    auto isCrate = [&](SpriteId id) { return id == art.supplyCrate[0] || id == art.supplyCrate[1]; };
+    DrawnCrates drawn;
+    std::vector<Sprite> effects;
+    generator.AppendEffectSprites(effects);
+    for (const Sprite& s : effects)
+        if (isCrate(s.sprite)) drawn.effects.push_back(s.sprite);
+    Camera camera;
+    camera.SetViewport(1280, 720);
+    camera.SetOrthographicSize(2000.0f);
+    DrawList list;
+    list.Begin(atlas, camera);
+    AddMapSprites(generator, list);
+    list.Finish();
+    for (const DrawItem& item : list.Items())
+        if (isCrate(item.sprite)) ++drawn.onMap;
+    return drawn;
 }
 
 }  // namespace
@@ -156,4 +203,64 @@ TEST(SupplyCrates, LandOnAFreeCellNearACarAndNowhereWithoutOne)
         EXPECT_EQ(world.Cell(*p).supplyType, i % 2);
     }
     EXPECT_EQ(world.generator.GetSuppliesNumber(0) + world.generator.GetSuppliesNumber(1), 40);
+}
+
+TEST(SupplyCrates, ACrateIsOnePooledEffectShowingItsTypeAndIsReusedAfterPickUp)
+{
+    MutantWorld world(6);
+    SpriteAtlas atlas;
+    const EffectSprites art = EffectArt::RegisterAll(atlas);
+    WireEffectLooks(world.generator, world.manager, art);
+    const MapGenerator::EffectList& crates = world.generator.SuppliesList;
+    ASSERT_EQ(world.generator.EffectListOf(21), &crates) << "kind 21's pool is the crate list";
+
+    world.generator.SetSupplies({1, 0}, 1);
+    ASSERT_EQ(crates.size(), 1u);
+    EffectObject& crate = *crates.front();
+    EXPECT_EQ(crate.effectKind, 21);
+    EXPECT_TRUE(crate.IsActive());
+    EXPECT_EQ(crate.myPoint, (HexPoint{1, 0}));
+    EXPECT_EQ(crate.numberInGrid, world.Cell({1, 0}).numberInGrid);
+    ASSERT_NE(crate.supplies, nullptr);
+    EXPECT_EQ(crate.supplies->typeOfSupplies, 1);
+    EXPECT_EQ(world.generator.GetSuppliesNumber(1), 1);
+    DrawnCrates drawn = CratesDrawn(world.generator, atlas, art);
+    EXPECT_EQ(drawn.effects, std::vector<SpriteId>{art.supplyCrate[1]}) << "the military picture, once";
+    EXPECT_EQ(drawn.onMap, 0) << "the map pass draws no second crate";
+
+    CharacterObject& finder = world.AddPlayer({0, 0});
+    finder.PickUpCrate(world.Cell({1, 0}));
+    EXPECT_FALSE(crate.IsActive());
+    EXPECT_FALSE(world.Cell({1, 0}).hasSupply);
+    EXPECT_FALSE(world.generator.HasAnySupply({1, 0}));
+    EXPECT_TRUE(CratesDrawn(world.generator, atlas, art).effects.empty());
+
+    // The next crate, anywhere and of the other type, is the same object again.
+    world.generator.SetSupplies({-2, 1}, 0);
+    ASSERT_EQ(crates.size(), 1u) << "no second list or object grows";
+    EXPECT_EQ(crates.front().get(), &crate);
+    EXPECT_TRUE(crate.IsActive());
+    EXPECT_EQ(crate.myPoint, (HexPoint{-2, 1}));
+    EXPECT_EQ(crate.supplies->typeOfSupplies, 0);
+    EXPECT_EQ(world.generator.GetSuppliesNumber(0), 1);
+    EXPECT_EQ(world.generator.GetSuppliesNumber(1), 0);
+    drawn = CratesDrawn(world.generator, atlas, art);
+    EXPECT_EQ(drawn.effects, std::vector<SpriteId>{art.supplyCrate[0]});
+
+    // A player tells the two apart on the map.
+    const std::vector<Rgba8> civilian = PixelsOf(atlas, art.supplyCrate[0]);
+    const std::vector<Rgba8> military = PixelsOf(atlas, art.supplyCrate[1]);
+    ASSERT_FALSE(civilian.empty());
+    EXPECT_NE(civilian, military);
+}
+
+TEST(SupplyCrates, ASecondCrateOnACellTakesThePlaceOfTheFirst)
+{
+    MutantWorld world(6);
+    world.generator.SetSupplies({1, 0}, 0);
+    world.generator.SetSupplies({1, 0}, 1);
+    EXPECT_EQ(world.generator.GetSuppliesNumber(0), 0);
+    EXPECT_EQ(world.generator.GetSuppliesNumber(1), 1);
+    EXPECT_EQ(world.Cell({1, 0}).supplyType, 1);
+    EXPECT_EQ(world.generator.SuppliesList.size(), 1u);
 }

@@ -3,7 +3,7 @@
 
 #include "MutantFixture.h"
 
-#include "world/SuppliesScript.h"
+#include "turn/SuppliesScript.h"
 
 #include <algorithm>
 

@@ -346,13 +346,14 @@ TEST(Crates, QueriesSeeActiveCratesAndTheFirstCrateOnAPoint)
 {
     WorldFixture world;
     MapGenerator& g = world.generator;
-    SuppliesScript& old = g.AddSupply();
+    // A picked-up crate idles in the pool on its last point, ahead of a live one there.
+    EffectObject& old = g.ReturnOrCreateEffect({1, 0}, static_cast<int>(EffectKind::supplies));
     old.myPoint = {1, 0};
-    SuppliesScript& live = g.AddSupply();
+    EffectObject& live = *g.InstantiateNewEffect({1, 0}, static_cast<int>(EffectKind::supplies));
     live.myPoint = {1, 0};
-    live.isActive = true;
+    live.SetActive(true);
     EXPECT_EQ(g.GetSupplyWithThePoint({1, 0}), &old);   // active or not
     EXPECT_TRUE(g.HasAnySupply({1, 0}));
-    live.isActive = false;
+    live.SetActive(false);
     EXPECT_FALSE(g.HasAnySupply({1, 0}));
 }

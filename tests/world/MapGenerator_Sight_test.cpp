@@ -92,15 +92,17 @@ TEST(SightPass, SitesCarsAndCratesFollowTheirCell)
     Location& unseen = world.AddSite({3, 0}, LocationKind::town);
     CarObject& car = world.AddCar({-1, 0});
     CarObject& farCar = world.AddCar({-3, 0});
-    SuppliesScript& crate = world.generator.AddSupply();
-    crate.myPoint = {0, -1};
-    crate.isActive = true;
+    world.generator.SetSupplies({0, -1}, 0);
+    world.generator.SetSupplies({0, -3}, 1);
+    const EffectObject& crate = *world.generator.SuppliesList[0];
+    const EffectObject& farCrate = *world.generator.SuppliesList[1];
     world.generator.SetLineOfSightForPlayerGroups();
     EXPECT_EQ(seen.tileObject.transform.color, Color::White());
     EXPECT_EQ(unseen.tileObject.transform.color, world.generator.outOfSightValue);
     EXPECT_EQ(car.carSprite.transform.color, Color::White());
     EXPECT_EQ(farCar.carSprite.transform.color, world.generator.outOfSightValue);
-    EXPECT_EQ(crate.crate.transform.color, Color::White());
+    EXPECT_EQ(crate.transform.color, Color::White());
+    EXPECT_EQ(farCrate.transform.color, world.generator.outOfSightValue);
 }
 
 TEST(SightPass, NewSiteIsReportedOnceEvenWithTwoPassesInOneFrame)

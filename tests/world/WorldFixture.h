@@ -16,7 +16,7 @@
 #include "records/LocalizationManager.h"
 #include "startup/GameManager.h"
 #include "world/MapGenerator.h"
-#include "world/SuppliesScript.h"
+#include "turn/SuppliesScript.h"
 #include "world/WalkableCell.h"
 
 #include <gtest/gtest.h>
