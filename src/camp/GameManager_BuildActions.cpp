@@ -70,7 +70,7 @@ void GameManager::PressBuildAction()
 void GameManager::CloseBuildAction()
 {
     PlayClick();
-    BuildPanel.shown = false;
+    ClosePanelWithAnimationScale(BuildPanel);
     BindBuildPanelWidgets();
 }
 
@@ -121,7 +121,7 @@ void GameManager::PressAcceptBuildBuilding()
     if (option == kBaseCampOption) generator->GenerateCamp();
     else if (option == kFarmOption) generator->GenerateFarm();
     else generator->SetBuildRoad();
-    BuildPanel.shown = false;
+    ClosePanelWithAnimationScale(BuildPanel);
     BindBuildPanelWidgets();
     ShowAndRefreshCharacterGroupInfo(*group);
     if (option == kBaseCampOption && !HasShowBuildCampTut && hasTutorialTooltips) OpenPanelWithAnimationScale(TutorialBuildCamp);

@@ -54,14 +54,14 @@ void GameManager::PressOpenManageCamp()
     currentCampManagePanelOpen = 0;
     RefreshCampManagement();
     if (GroupInventoryPanel->IsActiveSelf()) GroupInventoryPanel->SetActive(false);
-    if (CharacterStatsPanel.shown) CharacterStatsPanel.shown = false;
+    if (IsPanelOpen(CharacterStatsPanel)) ClosePanelWithAnimationScale(CharacterStatsPanel);
     BindCampManagerWidgets();
 }
 
 void GameManager::CloseManageCamp()
 {
     PlayClick();
-    EncampmentManagerPanel.shown = false;
+    ClosePanelWithAnimationScale(EncampmentManagerPanel);
     TooltipItems->SetActive(false);
     isNameEditing = false;
     BindCampManagerWidgets();

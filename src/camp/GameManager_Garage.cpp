@@ -312,7 +312,7 @@ void GameManager::RefreshQuestionScrapVehicle()
 void GameManager::CancelScrapCar()
 {
     PlayClick();
-    EncampmentManagerGarageScrapQuestion.shown = false;
+    ClosePanelWithAnimationScale(EncampmentManagerGarageScrapQuestion);
     garagePage.scrapQuestion.shown = false;
     if (UiNode* question = GarageScrapQuestionNode(garagePageRoot)) ClosePanelWithAnimationScale(*question);
 }

@@ -136,7 +136,7 @@ void GameManager::PressScrapMode()
 
 void GameManager::PressConfirmScrapYes()
 {
-    EncampmentStorageScrapConfirmationPanel.shown = false;
+    ClosePanelWithAnimationScale(EncampmentStorageScrapConfirmationPanel);
     storageTabState.scrapConfirmationShown = false;
     Location* camp = auxCurrentLocation;
     CharacterObject* group = SelectedPlayerGroup();
@@ -166,7 +166,7 @@ void GameManager::PressConfirmScrapYes()
 void GameManager::PressConfirmScrapNo()
 {
     PlayClick();
-    EncampmentStorageScrapConfirmationPanel.shown = false;
+    ClosePanelWithAnimationScale(EncampmentStorageScrapConfirmationPanel);
     storageTabState.scrapConfirmationShown = false;
     auxScrapItemID = -1;
     BindStorageTabPage();

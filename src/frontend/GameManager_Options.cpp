@@ -66,7 +66,7 @@ void GameManager::PressPauseSettings()
 void GameManager::CloseSettingsPanel()
 {
     PlayClick();
-    PauseAndSettingsPanel.shown = false;
+    ClosePanelWithAnimationScale(PauseAndSettingsPanel);
     if (!optionsPanel) return;
     currentOptionsPanelOpen = optionsPanel->currentOptionsPanelOpen;
     ClosePanelWithAnimationScale(*optionsPanel->panel);

@@ -139,7 +139,7 @@ void CharacterObject::SetSearchingForLoot(Location& location)
         if (survivors > manager->characterMaxLimit) return;
         if (static_cast<int>(listOfCharacters.size()) >= manager->characterMaxLimit) return;
         if (generator.random.Range(0, 2 * survivors + kSurvivorChanceBase + 1) != 0) return;
-        if (manager->NewFoundSurvivorPanel.shown) return;
+        if (manager->IsPanelOpen(manager->NewFoundSurvivorPanel)) return;
         manager->SetNewFoundSurvivorPanel(*this);
         if (manager->cameraTarget) manager->cameraTarget->position = figure.position + Vec2{0.0f, kCameraRaiseOnSurvivor};
         return;

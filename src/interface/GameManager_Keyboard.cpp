@@ -87,7 +87,7 @@ void GameManager::KeyAction()
     if (!generator || !generator->selectedCharacterGroup) return;
     CharacterObject& group = *generator->selectedCharacterGroup;
     if (Button_ManageCamp->IsActiveInHierarchy() && generator->IsInLocationPlayerEncampment(group)) {
-        if (EncampmentManagerPanel.shown)
+        if (IsPanelOpen(EncampmentManagerPanel))
             CloseManageCamp();
         else
             PressOpenManageCamp();
@@ -106,11 +106,11 @@ void GameManager::KeyEscape()
     TooltipPerks.shown = false;
     TooltipItems->SetActive(false);
     bool closed = false;
-    if (BuildPanel.shown) {
+    if (IsPanelOpen(BuildPanel)) {
         CloseBuildAction();
         closed = true;
     }
-    if (EncampmentManagerPanel.shown) {
+    if (IsPanelOpen(EncampmentManagerPanel)) {
         CloseManageCamp();
         closed = true;
     }
@@ -118,11 +118,11 @@ void GameManager::KeyEscape()
         CloseGroupInventory();
         closed = true;
     }
-    if (CharacterStatsPanel.shown) {
+    if (IsPanelOpen(CharacterStatsPanel)) {
         PressCloseCharacterStats();
         closed = true;
     }
-    if (PauseAndSettingsPanel.shown) {
+    if (IsPanelOpen(PauseAndSettingsPanel)) {
         CloseSettingsPanel();
         closed = true;
     }
@@ -131,8 +131,8 @@ void GameManager::KeyEscape()
         closed = true;
     }
     if (closed) return;
-    if (!EncampmentManagerPanel.shown && !GroupInventoryPanel->IsActiveInHierarchy() && !CharacterStatsPanel.shown &&
-        !SettingsVideoPanel.shown && !PauseAndSettingsPanel.shown)
+    if (!IsPanelOpen(EncampmentManagerPanel) && !GroupInventoryPanel->IsActiveInHierarchy() &&
+        !IsPanelOpen(CharacterStatsPanel) && !SettingsVideoPanel.shown && !IsPanelOpen(PauseAndSettingsPanel))
         PressPauseSettings();
 }
 

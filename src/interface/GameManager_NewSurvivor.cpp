@@ -73,7 +73,7 @@ void GameManager::SetNewFoundSurvivorPanel(CharacterObject& thisCharacter)
 
 void GameManager::AcceptNewSurvivor()
 {
-    NewFoundSurvivorPanel.shown = false;
+    ClosePanelWithAnimationScale(NewFoundSurvivorPanel);
     CharacterObject* group = auxCharacterWithNewSurvivor;
     std::unique_ptr<CharacterStats> survivor = std::move(auxNewFoundSurvivor);
     auxCharacterWithNewSurvivor = nullptr;
@@ -90,7 +90,7 @@ void GameManager::AcceptNewSurvivor()
 
 void GameManager::RejectNewSurvivor()
 {
-    NewFoundSurvivorPanel.shown = false;
+    ClosePanelWithAnimationScale(NewFoundSurvivorPanel);
     auxNewFoundSurvivor.reset();
     auxCharacterWithNewSurvivor = nullptr;
 }

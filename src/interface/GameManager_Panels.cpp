@@ -1,6 +1,6 @@
 // GameManager: the scale animation every panel opens and closes with (PanelAnimator), for
 // the interface's widgets and the map's data-only panels alike.
-//   OpenPanelWithAnimationScale, ClosePanelWithAnimationScale, animationsToClose
+//   OpenPanelWithAnimationScale, ClosePanelWithAnimationScale, IsPanelOpen, animationsToClose
 #include "startup/GameManager.h"
 
 #include "platform/UiNode.h"
@@ -17,6 +17,11 @@ PanelAnimator::Panel PanelOf(GameManager::InterfaceObject& panel)
 void GameManager::OpenPanelWithAnimationScale(InterfaceObject& panelToOpen) { panelAnimator->Open(PanelOf(panelToOpen)); }
 
 void GameManager::ClosePanelWithAnimationScale(InterfaceObject& panelToClose) { panelAnimator->Close(PanelOf(panelToClose)); }
+
+bool GameManager::IsPanelOpen(const InterfaceObject& panel) const
+{
+    return panel.shown && !panelAnimator->IsClosing(&panel);
+}
 
 void GameManager::OpenPanelWithAnimationScale(UiNode& panelToOpen) { panelAnimator->OpenPanelWithAnimationScale(panelToOpen); }
 

@@ -73,7 +73,7 @@ std::string CleanSurvivorName(std::string_view typed)
 void GameManager::OnPressCharacter(int cardIndex)
 {
     hasSelectedACharacter = true;
-    if (EncampmentManagerPanel.shown || LocationPanel.shown || SplitJoinGroupPanel->IsActiveInHierarchy()) return;
+    if (IsPanelOpen(EncampmentManagerPanel) || LocationPanel.shown || SplitJoinGroupPanel->IsActiveInHierarchy()) return;
     CharacterObject* group = generator ? generator->selectedCharacterGroup : nullptr;
     if (!group || cardIndex < 0 || cardIndex >= static_cast<int>(group->listOfCharacters.size())) return;
     KeepSurvivorIndexForSelectedGroup();
@@ -82,14 +82,15 @@ void GameManager::OnPressCharacter(int cardIndex)
     currentSelectedCharacterIndex = cardIndex;
     HideAllCharactersCardSelections();
     if (UiNode* card = CharacterCardAt(cardIndex)) card->Child(CharacterCard::kSelectionFrame)->SetActive(true);
-    if (!CharacterStatsPanel.shown) OpenPanelWithAnimationScale(CharacterStatsPanel);
+    // A sheet on its way out opens again.
+    if (!IsPanelOpen(CharacterStatsPanel)) OpenPanelWithAnimationScale(CharacterStatsPanel);
     RefreshCharacterStats();
 }
 
 void GameManager::PressCloseCharacterStats()
 {
     PlayClick();
-    CharacterStatsPanel.shown = false;
+    ClosePanelWithAnimationScale(CharacterStatsPanel);
     HideAllCharactersCardSelections();
     isNameEditing = false;
 }

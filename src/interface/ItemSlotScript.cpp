@@ -124,7 +124,7 @@ void ItemSlotScript::ClickInventory()
     GameManager& m = *manager;
     CharacterObject* group = m.SelectedPlayerGroup();
     if (!group || !InRange(group->inventory, indexInTheInventory)) return;
-    const bool sheetShown = m.CharacterStatsPanel.shown;
+    const bool sheetShown = m.IsPanelOpen(m.CharacterStatsPanel);
     const bool noDrag = !m.isDraggingInventorySlot && !m.isDraggingEquipmentSlot;
 
     if (m.isRemoveModeItems) {
@@ -224,7 +224,7 @@ void ItemSlotScript::ClickEquipment()
 {
     GameManager& m = *manager;
     const bool noDrag = !m.isDraggingInventorySlot && !m.isDraggingEquipmentSlot;
-    if (!(m.CharacterStatsPanel.shown && noDrag && !press.isMouse3 && press.isLeft && !press.isMultipleSelection)) return;
+    if (!(m.IsPanelOpen(m.CharacterStatsPanel) && noDrag && !press.isMouse3 && press.isLeft && !press.isMultipleSelection)) return;
     if (m.IsCharacterInventoryFull()) {
         LogInfo("Inventory is full!");
         m.SetMessageInventoryIsFull();

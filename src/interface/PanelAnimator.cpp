@@ -33,7 +33,16 @@ void PanelAnimator::Close(Panel panel)
         panel.setShown(false);
         return;
     }
+    closingFrom[panel.key] = openings[panel.key];
     runner->Start(Closing(std::move(panel)), this, "animationsToClose");
+}
+
+bool PanelAnimator::IsClosing(const void* key) const
+{
+    const auto closing = closingFrom.find(key);
+    if (closing == closingFrom.end()) return false;
+    const auto opened = openings.find(key);
+    return (opened == openings.end() ? 0u : opened->second) == closing->second;
 }
 
 Routine PanelAnimator::Closing(Panel panel)
@@ -46,6 +55,7 @@ Routine PanelAnimator::Closing(Panel panel)
     // A newer opening owns the panel now: hiding it would close what the player reopened.
     if (openings[panel.key] != openedBefore) co_return;
     panel.setShown(false);
+    closingFrom.erase(panel.key);
 }
 
 Routine PanelAnimator::animationsToClose(UiNode* panelToClose) { return Closing(Of(*panelToClose)); }

@@ -42,6 +42,9 @@ public:
     // The closing routine: tween to scale 0, wait until the panel has no tween, hide it
     // (unless it was opened again meanwhile). The caller starts it on the runner.
     Routine Closing(Panel panel);
+    // True from a Close of the panel named `key` until it hides, unless it was opened
+    // again since: a panel still shrinking on screen is no longer open to the player.
+    bool IsClosing(const void* key) const;
 
     // The same for a widget.
     void OpenPanelWithAnimationScale(UiNode& panelToOpen) { Open(Of(panelToOpen)); }
@@ -53,4 +56,6 @@ private:
     RoutineRunner* runner;
     // Openings per panel: a closing routine hides the panel only if none came after it.
     std::unordered_map<const void*, unsigned> openings;
+    // Per panel, the opening count its latest running close started from.
+    std::unordered_map<const void*, unsigned> closingFrom;
 };

@@ -155,6 +155,9 @@ public:
     void OpenPanelWithAnimationScale(InterfaceObject& panelToOpen);
     // Shrinks to 0 in 0.2 s, then hidden (at once without BuildInterface's runner).
     void ClosePanelWithAnimationScale(InterfaceObject& panelToClose);
+    // Shown and not on its way out: a panel shrinking after a close is closed to the
+    // player's keys, clicks and the rules, though it is still drawn.
+    bool IsPanelOpen(const InterfaceObject& panel) const;
     // Shows the attack signal on the cards of the selected group's members that can hit
     // the hovered group: all that may attack when it is adjacent, else those whose firearm
     // reaches it (`characterGroupSelected` is not read: the map's selection counts).

@@ -32,7 +32,6 @@ namespace {
 constexpr std::size_t kTweenPoolSize = 50000;
 constexpr double kIntroAmbientAfterSeconds = 0.5;
 constexpr double kIntroEndAfterSeconds = 2.5;
-constexpr float kTutorialCloseSeconds = 0.2f;
 
 // Written for a missing volume key; the running values keep their own start values.
 constexpr float kSeedSoundVolume = 1.0f;
@@ -166,10 +165,7 @@ Routine GameManager::BlackFaderIntro()
 void GameManager::PressNextTutorial(int value)
 {
     auto close = [this](InterfaceObject& panel) {
-        if (!panel.shown) return;
-        TweenOptions options;
-        options.onComplete = [&panel] { panel.shown = false; };
-        tweens.ScaleTo(panel.transform, {0.0f, 0.0f}, kTutorialCloseSeconds, std::move(options));
+        if (panel.shown) ClosePanelWithAnimationScale(panel);
     };
     auto remember = [this](bool& flag, const char* key) {
         flag = true;

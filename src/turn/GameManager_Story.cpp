@@ -52,7 +52,7 @@ void GameManager::PressActivateRadio()
     SetEventFromStoryPanel();
     if (EncampmentManagerPanel.shown) {
         // The transmission takes the screen: the camp manager and whatever it was dragging go.
-        EncampmentManagerPanel.shown = false;
+        ClosePanelWithAnimationScale(EncampmentManagerPanel);
         if (TooltipItems) TooltipItems->SetActive(false);
         if (ItemMover) ItemMover->SetActive(false);
         isNameEditing = false;

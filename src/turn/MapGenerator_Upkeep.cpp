@@ -235,7 +235,7 @@ void MapGenerator::DoCommTowerEvent(Location& camp)
     CharacterObject* group = nullptr;
     if (!HasPlayerCharacterIn(camp.myPoint, group) || !group || !manager) return;
     // The loot offer's guards: one offer at a time, room in the group, a free survivor id.
-    if (manager->NewFoundSurvivorPanel.shown) return;
+    if (manager->IsPanelOpen(manager->NewFoundSurvivorPanel)) return;
     if (static_cast<int>(group->listOfCharacters.size()) >= manager->characterMaxLimit) return;
     manager->SetPossiblePlayerIDsAfterInit();
     if (manager->PossiblePlayerCharactersListOfIDs.empty()) return;

@@ -267,6 +267,8 @@ TEST_F(CraftingPanels, ScrapQuestionYesScrapsTheNamedItemAndNoChangesNothing)
     manager.DisplayScrapConfirmationPanel(true, 1);
     EXPECT_TRUE(manager.EncampmentStorageScrapConfirmationPanel.shown);
     manager.PressConfirmScrapNo();
+    EXPECT_FALSE(manager.IsPanelOpen(manager.EncampmentStorageScrapConfirmationPanel));
+    Seconds(0.3);
     EXPECT_FALSE(manager.EncampmentStorageScrapConfirmationPanel.shown);
     EXPECT_EQ(camp.inventory.size(), 2u);
 
@@ -285,7 +287,7 @@ TEST_F(CraftingPanels, ScrapQuestionYesScrapsTheNamedItemAndNoChangesNothing)
     camp.inventory[0] = Item(500);
     manager.PressConfirmScrapYes();
     EXPECT_EQ(camp.inventory.size(), 1u);
-    EXPECT_FALSE(manager.EncampmentStorageScrapConfirmationPanel.shown);
+    EXPECT_FALSE(manager.IsPanelOpen(manager.EncampmentStorageScrapConfirmationPanel));
 }
 
 TEST_F(CraftingPanels, ScrapMessageListsEachRewardAboveZeroInStoreOrder)

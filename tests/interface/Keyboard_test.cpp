@@ -81,6 +81,8 @@ TEST_F(Keyboard, EscapeClosesWhatIsOpenBeforeItPauses)
     Keys({Key::escape});
     EXPECT_TRUE(manager.PauseAndSettingsPanel.shown);
     Keys({Key::escape});
+    EXPECT_FALSE(manager.IsPanelOpen(manager.PauseAndSettingsPanel));
+    Seconds(0.3);   // the panel shrinks away
     EXPECT_FALSE(manager.PauseAndSettingsPanel.shown);
 
     // A mode counts as something to close; tooltips are hidden on the way.
@@ -226,6 +228,14 @@ TEST_F(Keyboard, QInTheCampOpensAndClosesTheCampManager)
     Keys({Key::q});
     EXPECT_TRUE(manager.EncampmentManagerPanel.shown);
     Keys({Key::q});
+    EXPECT_FALSE(manager.IsPanelOpen(manager.EncampmentManagerPanel)) << "closed at once, though still shrinking";
+    // A third press while it shrinks opens it again instead of closing it twice.
+    Keys({Key::q});
+    Seconds(0.3);
+    EXPECT_TRUE(manager.EncampmentManagerPanel.shown);
+    EXPECT_TRUE(manager.IsPanelOpen(manager.EncampmentManagerPanel));
+    Keys({Key::q});
+    Seconds(0.3);
     EXPECT_FALSE(manager.EncampmentManagerPanel.shown);
 }
 

@@ -258,6 +258,8 @@ TEST(NewSurvivor, AcceptJoinsTheRememberedGroupUnlessItLeftPlay)
     w.manager.AcceptNewSurvivor();
     EXPECT_EQ(finder.listOfCharacters.size(), 2u);
     EXPECT_EQ(other.listOfCharacters.size(), 1u);
+    EXPECT_FALSE(w.manager.IsPanelOpen(w.manager.NewFoundSurvivorPanel)) << "no offer is open while it shrinks";
+    w.Seconds(0.3);
     EXPECT_FALSE(w.manager.NewFoundSurvivorPanel.shown);
     EXPECT_EQ(w.manager.ActiveNotifications().size(), 1u);
     EXPECT_NE(w.manager.ConsoleText().find(w.L("newSurvivorFound")), std::string::npos);

@@ -51,7 +51,10 @@ TEST_F(CampSceneTest, FoundedCampIsBuiltUpAndTheManagerShowsIt)
     ASSERT_NE(camp, nullptr);
     ASSERT_TRUE(camp->IsPlayerEncampment());
     EXPECT_EQ(camp->GetCurrentTools(), 1) << "the bag's rest went into the stores";
+    EXPECT_FALSE(m.IsPanelOpen(m.BuildPanel));
+    Frames(15);   // it shrinks away, then the window goes
     EXPECT_FALSE(m.BuildPanel.shown);
+    EXPECT_FALSE(m.campWidgets.buildPanel->IsActiveInHierarchy());
 
     // Every building through the build button, each finished by the next camp work (which
     // waits while a horde stands next to the camp: send any away).

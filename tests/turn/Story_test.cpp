@@ -129,6 +129,8 @@ TEST(StoryRadio, ATransmissionClosesTheCampManagerAndItsTooltip)
     w.manager.TooltipItems->SetActive(true);
     w.manager.isNameEditing = true;
     w.manager.PressActivateRadio();
+    EXPECT_FALSE(w.manager.IsPanelOpen(w.manager.EncampmentManagerPanel));
+    w.Seconds(0.3);
     EXPECT_FALSE(w.manager.EncampmentManagerPanel.shown);
     EXPECT_FALSE(w.manager.TooltipItems->IsActiveSelf());
     EXPECT_FALSE(w.manager.isNameEditing);
