@@ -53,7 +53,7 @@ void GameManager::PressOpenManageCamp()
     OpenPanelWithAnimationScale(EncampmentManagerPanel);
     currentCampManagePanelOpen = 0;
     RefreshCampManagement();
-    if (GroupInventoryPanel->IsActiveSelf()) GroupInventoryPanel->SetActive(false);
+    if (GroupInventoryPanel->IsActiveSelf()) ClosePanelWithAnimationScale(*GroupInventoryPanel);
     if (IsPanelOpen(CharacterStatsPanel)) ClosePanelWithAnimationScale(CharacterStatsPanel);
     BindCampManagerWidgets();
 }

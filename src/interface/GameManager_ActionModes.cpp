@@ -132,7 +132,7 @@ void GameManager::ShowSelectedSurvivor(CharacterObject& group)
 void GameManager::OnPressSplitJoinGroup()
 {
     PlayClick();
-    GroupInventoryPanel->SetActive(false);
+    if (GroupInventoryPanel->IsActiveSelf()) ClosePanelWithAnimationScale(*GroupInventoryPanel);
     if (isSplitJoinEnable) {
         DisableAnyExtraMode();
         CloseSplitJoinGroupPanel();
@@ -155,7 +155,7 @@ bool GameManager::ItemModeStarts(bool kindHeld, bool modeOn, const CharacterObje
     // a running mode leaves it whatever the action points.
     if (!kindHeld) return false;
     PlayClick();
-    GroupInventoryPanel->SetActive(false);
+    if (GroupInventoryPanel->IsActiveSelf()) ClosePanelWithAnimationScale(*GroupInventoryPanel);
     if (modeOn) {
         DisableAnyExtraMode();
         return false;

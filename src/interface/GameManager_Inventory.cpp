@@ -50,7 +50,7 @@ void GameManager::OpenGroupInventory()
     SetShown(InventoryRemoveModeMark, false);
     SetShown(InventoryThrowAwayConfirmation, false);
     OpenPanelWithAnimationScale(*GroupInventoryPanel);
-    if (EncampmentManagerPanel.shown) CloseManageCamp();
+    if (IsPanelOpen(EncampmentManagerPanel)) CloseManageCamp();
     RefreshGroupInventoryPanel(*group);
 }
 

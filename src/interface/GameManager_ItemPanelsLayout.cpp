@@ -268,7 +268,7 @@ void GameManager::WireItemPanelButtons()
         onClick(parent->FindChild(name), std::move(action));
     };
     onClick(Button_Inventory, [this] {
-        if (GroupInventoryPanel->IsActiveSelf())
+        if (IsPanelOpen(*GroupInventoryPanel))
             CloseGroupInventory();
         else
             OpenGroupInventory();

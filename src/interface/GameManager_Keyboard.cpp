@@ -57,7 +57,7 @@ void GameManager::ToggleCheatPanel() { CheatPanel.shown = !CheatPanel.shown; }
 
 void GameManager::KeyInventory()
 {
-    if (GroupInventoryPanel->IsActiveInHierarchy())
+    if (IsPanelOpen(*GroupInventoryPanel))
         CloseGroupInventory();
     else
         OpenGroupInventory();
@@ -114,7 +114,7 @@ void GameManager::KeyEscape()
         CloseManageCamp();
         closed = true;
     }
-    if (GroupInventoryPanel->IsActiveInHierarchy()) {
+    if (IsPanelOpen(*GroupInventoryPanel)) {
         CloseGroupInventory();
         closed = true;
     }
@@ -131,7 +131,7 @@ void GameManager::KeyEscape()
         closed = true;
     }
     if (closed) return;
-    if (!IsPanelOpen(EncampmentManagerPanel) && !GroupInventoryPanel->IsActiveInHierarchy() &&
+    if (!IsPanelOpen(EncampmentManagerPanel) && !IsPanelOpen(*GroupInventoryPanel) &&
         !IsPanelOpen(CharacterStatsPanel) && !SettingsVideoPanel.shown && !IsPanelOpen(PauseAndSettingsPanel))
         PressPauseSettings();
 }

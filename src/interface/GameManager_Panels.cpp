@@ -23,6 +23,11 @@ bool GameManager::IsPanelOpen(const InterfaceObject& panel) const
     return panel.shown && !panelAnimator->IsClosing(&panel);
 }
 
+bool GameManager::IsPanelOpen(const UiNode& panel) const
+{
+    return panel.IsActiveInHierarchy() && !panelAnimator->IsClosing(&panel);
+}
+
 void GameManager::OpenPanelWithAnimationScale(UiNode& panelToOpen) { panelAnimator->OpenPanelWithAnimationScale(panelToOpen); }
 
 void GameManager::ClosePanelWithAnimationScale(UiNode& panelToClose) { panelAnimator->ClosePanelWithAnimationScale(panelToClose); }

@@ -44,8 +44,9 @@ GameManager::~GameManager()
 
 bool GameManager::IsAnyImportantPanelOpen() const
 {
-    return EncampmentManagerPanel.shown || GroupInventoryPanel->IsActiveInHierarchy() || LocationPanel.shown ||
-           SplitJoinGroupPanel->IsActiveInHierarchy() || BuildPanel.shown;
+    // A panel shrinking after its close no longer holds the map's clicks.
+    return IsPanelOpen(EncampmentManagerPanel) || IsPanelOpen(*GroupInventoryPanel) || LocationPanel.shown ||
+           SplitJoinGroupPanel->IsActiveInHierarchy() || IsPanelOpen(BuildPanel);
 }
 
 std::string GameManager::Localized(std::string_view key) const

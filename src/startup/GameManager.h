@@ -830,6 +830,8 @@ public:
     // Starts animationsToClose on the controller's runner (without BuildInterface the
     // panel hides at once).
     void ClosePanelWithAnimationScale(UiNode& panelToClose);
+    // Active in the hierarchy and not shrinking after a close (as for the map's panels).
+    bool IsPanelOpen(const UiNode& panel) const;
     // The closing routine: shrinks to 0 in 0.2 s, waits for the tweens, hides the panel.
     Routine animationsToClose(UiNode* panelToClose);
 

@@ -198,12 +198,23 @@ TEST_F(Keyboard, TabAndZToggleTheirPanelsForAPlayerGroup)
     Keys({Key::tab});
     Seconds(0.3);   // the panel shrinks away
     EXPECT_FALSE(manager.GroupInventoryPanel->IsActiveSelf());
+    // Tab again while it shrinks opens it again, instead of closing it twice.
+    Keys({Key::tab});
+    Keys({Key::tab});
+    Keys({Key::tab});
+    Seconds(0.3);
+    EXPECT_TRUE(manager.IsPanelOpen(*manager.GroupInventoryPanel));
+    Keys({Key::tab});
+    Seconds(0.3);
+    EXPECT_FALSE(manager.GroupInventoryPanel->IsActiveSelf());
 
     manager.OpenGroupInventory();
     Keys({Key::z});
     EXPECT_TRUE(manager.isSplitJoinEnable);
     EXPECT_TRUE(Hud().splitJoinHighlight);
-    EXPECT_FALSE(manager.GroupInventoryPanel->IsActiveSelf()) << "split/join puts the inventory away";
+    EXPECT_FALSE(manager.IsPanelOpen(*manager.GroupInventoryPanel)) << "split/join puts the inventory away";
+    Seconds(0.3);
+    EXPECT_FALSE(manager.GroupInventoryPanel->IsActiveSelf());
     Keys({Key::z});
     EXPECT_FALSE(manager.isSplitJoinEnable);
     EXPECT_FALSE(Hud().splitJoinHighlight);
