@@ -85,7 +85,7 @@ public:
     std::vector<SpriteId> fogSprites;
     std::vector<SpriteId> roadSprites;
     std::vector<SpriteId> cracksSprites;
-    std::vector<SpriteId> SupplieSprite;
+    std::vector<SpriteId> SupplieSprite;      // crate pictures by type (0 civilian, 1 military)
     SpriteId gridSprite = kNoSprite;          // hex outline overlay
     SpriteId noiseSprite = kNoSprite;         // red noise-pulse overlay
     SpriteId proxMineSprite = kNoSprite;

@@ -64,12 +64,24 @@ TEST_F(AnimationFixture, ReopeningWhileClosingKeepsThePanelOpen)
     PanelAnimator animator(tweens, &runner);
     animator.OpenPanelWithAnimationScale(panel);
     Frames(13);
+    EXPECT_FALSE(animator.IsClosing(&panel));
     animator.ClosePanelWithAnimationScale(panel);
+    EXPECT_TRUE(animator.IsClosing(&panel)) << "still drawn, already on its way out";
     Frames(4);
     animator.OpenPanelWithAnimationScale(panel);
+    EXPECT_FALSE(animator.IsClosing(&panel));
     Frames(30);
     EXPECT_TRUE(panel.IsActiveSelf());
     EXPECT_EQ(panel.LocalScale(), (Vec2{1, 1}));
+
+    // A close that runs to its end leaves nothing closing; a later close counts again.
+    animator.ClosePanelWithAnimationScale(panel);
+    Frames(30);
+    EXPECT_FALSE(panel.IsActiveSelf());
+    EXPECT_FALSE(animator.IsClosing(&panel));
+    animator.OpenPanelWithAnimationScale(panel);
+    animator.ClosePanelWithAnimationScale(panel);
+    EXPECT_TRUE(animator.IsClosing(&panel));
 }
 
 TEST_F(AnimationFixture, HidingAFloatingItemStopsOnlyItsOwnTweens)
