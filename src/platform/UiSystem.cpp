@@ -1,7 +1,6 @@
 #include "platform/UiSystem.h"
 
 #include "platform/UiDrawContext.h"
-#include "platform/UiRectMask.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,22 +40,33 @@ void Send(UiNode* node, const UiPointerEvent& event)
         if (c->IsActiveAndEnabled()) c->OnPointerEvent(event);
 }
 
-bool HasActiveMask(const UiNode& node)
+// Below an active node (the walks only go down through active ones) a component is active
+// exactly when it is enabled.
+struct HitRoles {
+    bool target = false;
+    bool clips = false;
+};
+
+HitRoles RolesInActiveTree(const UiNode& node)
 {
-    const auto* mask = node.Get<UiRectMask>();
-    return mask && mask->IsActiveAndEnabled();
+    HitRoles roles;
+    for (const auto& c : node.Components())
+        if (c->IsEnabled()) {
+            roles.target = roles.target || c->IsRaycastTarget();
+            roles.clips = roles.clips || c->ClipsDescendants();
+        }
+    return roles;
 }
 
-bool IsRaycastTarget(const UiNode& node)
+bool HasActiveMask(const UiNode& node)
 {
     for (const auto& c : node.Components())
-        if (c->IsActiveAndEnabled() && c->IsRaycastTarget()) return true;
+        if (c->IsActiveAndEnabled() && c->ClipsDescendants()) return true;
     return false;
 }
 
-Rect ScreenBounds(const UiNode& node, const UiAffine& localToScreen)
+Rect ScreenBounds(const Rect& r, const UiAffine& localToScreen)
 {
-    const Rect r = node.LocalRect();
     const Vec2 corners[4] = {localToScreen.Apply({r.x, r.y}), localToScreen.Apply({r.x + r.w, r.y}),
                              localToScreen.Apply({r.x, r.y + r.h}), localToScreen.Apply({r.x + r.w, r.y + r.h})};
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
@@ -81,20 +91,24 @@ UiAffine ChildMap(const UiNode& node, const UiAffine& parentMap)
     return node.Parent() ? parentMap * node.LocalToParent() : parentMap;
 }
 
-// Depth-first in drawing order: the last hit found is the topmost.
-void WalkHits(UiNode& node, const UiAffine& parentMap, bool clipped, Rect clip, Vec2 point, UiNode*& hit)
+// Depth-first in drawing order: the last hit found is the topmost. `parentRect` is the
+// parent's local rectangle (null for a canvas root, which sits on the canvas map).
+void WalkHits(UiNode& node, const UiAffine& parentMap, const Rect* parentRect, bool clipped, Rect clip, Vec2 point,
+              UiNode*& hit)
 {
     if (!node.IsActiveSelf()) return;
-    const UiAffine map = ChildMap(node, parentMap);
-    if ((!clipped || clip.Contains(point)) && IsRaycastTarget(node)) {
-        if (node.LocalRect().Contains(map.Inverse().Apply(point))) hit = &node;
-    }
-    if (HasActiveMask(node)) {
-        const Rect bounds = ScreenBounds(node, map);
+    // Nothing under a mask is hit outside it.
+    if (clipped && !clip.Contains(point)) return;
+    const Rect rect = parentRect ? node.LocalRectIn(*parentRect) : node.LocalRect();
+    const UiAffine map = parentRect ? parentMap * node.LocalToParentIn(*parentRect) : parentMap;
+    const HitRoles roles = RolesInActiveTree(node);
+    if (roles.target && rect.Contains(map.Inverse().Apply(point))) hit = &node;
+    if (roles.clips) {
+        const Rect bounds = ScreenBounds(rect, map);
         clip = clipped ? Intersect(clip, bounds) : bounds;
         clipped = true;
     }
-    for (int i = 0; i < node.ChildCount(); ++i) WalkHits(*node.Child(i), map, clipped, clip, point, hit);
+    for (int i = 0; i < node.ChildCount(); ++i) WalkHits(*node.Child(i), map, &rect, clipped, clip, point, hit);
 }
 
 void DrawNode(const UiNode& node, const UiAffine& parentMap, Color tint, bool clipped, Rect clip,
@@ -108,7 +122,7 @@ void DrawNode(const UiNode& node, const UiAffine& parentMap, Color tint, bool cl
     for (const auto& c : node.Components())
         if (c->IsActiveAndEnabled()) c->Draw(ctx);
     if (HasActiveMask(node)) {
-        const Rect bounds = ScreenBounds(node, ctx.localToScreen);
+        const Rect bounds = ScreenBounds(node.LocalRect(), ctx.localToScreen);
         ctx.clip = clipped ? Intersect(clip, bounds) : bounds;
         ctx.clipped = true;
     }
@@ -155,12 +169,14 @@ UiNode& UiSystem::PopupRoot()
 void UiSystem::SetScreenSize(Vec2 pixels)
 {
     screenSize = {std::max(pixels.x, 1.0f), std::max(pixels.y, 1.0f)};
+    hoverVersion = ~0ull;
     for (auto& c : canvases) c->SetScreenSize(screenSize);
 }
 
 void UiSystem::SetScaleFactor(float factor)
 {
     scaleFactor = std::max(factor, 0.01f);
+    hoverVersion = ~0ull;
     for (auto& c : canvases) c->SetScaleFactor(scaleFactor);
 }
 
@@ -177,7 +193,7 @@ UiNode* UiSystem::Raycast(Vec2 screenPixels) const
     auto list = CanvasesBySortOrder();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         UiNode* hit = nullptr;
-        WalkHits((*it)->Root(), (*it)->CanvasToScreenMap(), false, {}, screenPixels, hit);
+        WalkHits((*it)->Root(), (*it)->CanvasToScreenMap(), nullptr, false, {}, screenPixels, hit);
         if (hit) return hit;
     }
     return nullptr;
@@ -205,8 +221,17 @@ void UiSystem::PointerMoved(Vec2 screenPixels)
     UpdateDrags(delta);
 }
 
+bool UiSystem::IsPointerOverAnyWidget() const
+{
+    if (hoverVersion == UiNode::ActivityVersion()) return !hoverChain.empty();
+    return Raycast(pointer) != nullptr;
+}
+
 void UiSystem::RefreshHover(Vec2 delta)
 {
+    // Read before the hit: enter and leave handlers that show or hide anything make the
+    // chain stale at once.
+    hoverVersion = UiNode::ActivityVersion();
     UiNode* hit = Raycast(pointer);
     std::vector<UiNode*> chain;
     for (UiNode* n = hit; n; n = n->Parent()) chain.push_back(n);
@@ -358,10 +383,15 @@ void UiSystem::Update(float deltaSeconds)
     RefreshHover({});
     std::vector<UiComponent*> active;
     for (UiCanvas* c : CanvasesBySortOrder()) CollectActive(c->Root(), active);
+    // Until something is shown or hidden, every collected component is still active.
+    const std::uint64_t collected = UiNode::ActivityVersion();
+    auto stillActive = [collected](const UiComponent* c) {
+        return UiNode::ActivityVersion() == collected || c->IsActiveAndEnabled();
+    };
     for (UiComponent* c : active)
-        if (c->IsActiveAndEnabled()) c->Update(deltaSeconds);
+        if (stillActive(c)) c->Update(deltaSeconds);
     for (UiComponent* c : active)
-        if (c->IsActiveAndEnabled()) c->LateUpdate(deltaSeconds);
+        if (stillActive(c)) c->LateUpdate(deltaSeconds);
     graveyard.clear();
 }
 

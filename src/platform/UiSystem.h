@@ -23,6 +23,7 @@
 #include "platform/UiTypes.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,7 +77,9 @@ public:
     // The topmost raycast target under the screen point, or null.
     UiNode* Raycast(Vec2 screenPixels) const;
     // True when a raycast target lies under the pointer (map clicks are then ignored).
-    bool IsPointerOverAnyWidget() const { return Raycast(pointer) != nullptr; }
+    // The hover chain answers while no node or component was shown or hidden since it was
+    // found (at the last pointer move or frame update); else a fresh hit test does.
+    bool IsPointerOverAnyWidget() const;
     // True while a widget holds the keyboard focus (an input field being edited).
     bool HasFocus() const { return focused != nullptr; }
     UiComponent* Focused() const { return focused; }
@@ -121,6 +124,7 @@ private:
 
     Vec2 pointer{-1.0f, -1.0f};
     std::vector<UiNode*> hoverChain;   // deepest first
+    std::uint64_t hoverVersion = ~0ull;   // UiNode::ActivityVersion() the chain was found at
     std::array<ButtonState, kPointerButtonCount> buttons{};
     UiComponent* focused = nullptr;
 
