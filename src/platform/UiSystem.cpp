@@ -40,24 +40,6 @@ void Send(UiNode* node, const UiPointerEvent& event)
         if (c->IsActiveAndEnabled()) c->OnPointerEvent(event);
 }
 
-// Below an active node (the walks only go down through active ones) a component is active
-// exactly when it is enabled.
-struct HitRoles {
-    bool target = false;
-    bool clips = false;
-};
-
-HitRoles RolesInActiveTree(const UiNode& node)
-{
-    HitRoles roles;
-    for (const auto& c : node.Components())
-        if (c->IsEnabled()) {
-            roles.target = roles.target || c->IsRaycastTarget();
-            roles.clips = roles.clips || c->ClipsDescendants();
-        }
-    return roles;
-}
-
 bool HasActiveMask(const UiNode& node)
 {
     for (const auto& c : node.Components())
@@ -91,26 +73,6 @@ UiAffine ChildMap(const UiNode& node, const UiAffine& parentMap)
     return node.Parent() ? parentMap * node.LocalToParent() : parentMap;
 }
 
-// Depth-first in drawing order: the last hit found is the topmost. `parentRect` is the
-// parent's local rectangle (null for a canvas root, which sits on the canvas map).
-void WalkHits(UiNode& node, const UiAffine& parentMap, const Rect* parentRect, bool clipped, Rect clip, Vec2 point,
-              UiNode*& hit)
-{
-    if (!node.IsActiveSelf()) return;
-    // Nothing under a mask is hit outside it.
-    if (clipped && !clip.Contains(point)) return;
-    const Rect rect = parentRect ? node.LocalRectIn(*parentRect) : node.LocalRect();
-    const UiAffine map = parentRect ? parentMap * node.LocalToParentIn(*parentRect) : parentMap;
-    const HitRoles roles = RolesInActiveTree(node);
-    if (roles.target && rect.Contains(map.Inverse().Apply(point))) hit = &node;
-    if (roles.clips) {
-        const Rect bounds = ScreenBounds(rect, map);
-        clip = clipped ? Intersect(clip, bounds) : bounds;
-        clipped = true;
-    }
-    for (int i = 0; i < node.ChildCount(); ++i) WalkHits(*node.Child(i), map, &rect, clipped, clip, point, hit);
-}
-
 void DrawNode(const UiNode& node, const UiAffine& parentMap, Color tint, bool clipped, Rect clip,
               UiDrawList& out, const UiTextMetrics& metrics)
 {
@@ -128,14 +90,6 @@ void DrawNode(const UiNode& node, const UiAffine& parentMap, Color tint, bool cl
     }
     for (int i = 0; i < node.ChildCount(); ++i)
         DrawNode(*node.Child(i), ctx.localToScreen, ctx.tint, ctx.clipped, ctx.clip, out, metrics);
-}
-
-void CollectActive(UiNode& node, std::vector<UiComponent*>& out)
-{
-    if (!node.IsActiveSelf()) return;
-    for (const auto& c : node.Components())
-        if (c->IsEnabled()) out.push_back(c.get());
-    for (int i = 0; i < node.ChildCount(); ++i) CollectActive(*node.Child(i), out);
 }
 
 } // namespace
@@ -188,14 +142,82 @@ std::vector<UiCanvas*> UiSystem::CanvasesBySortOrder() const
     return list;
 }
 
+const UiSystem::FramePlan& UiSystem::Plan() const
+{
+    if (plan.version == UiNode::ActivityVersion()) return plan;
+    plan.version = UiNode::ActivityVersion();
+    plan.canvases = CanvasesBySortOrder();
+    plan.canvasEnd.clear();
+    plan.nodes.clear();
+    plan.components.clear();
+    plan.layout.clear();
+    for (UiCanvas* canvas : plan.canvases) {
+        AddToPlan(canvas->Root(), -1);
+        plan.canvasEnd.push_back(static_cast<int>(plan.nodes.size()));
+    }
+    return plan;
+}
+
+void UiSystem::AddToPlan(UiNode& node, int parent) const
+{
+    if (!node.IsActiveSelf()) return;
+    const int index = static_cast<int>(plan.nodes.size());
+    plan.nodes.push_back({&node, parent});
+    // Below an active node a component is active exactly when it is enabled.
+    for (const auto& c : node.Components())
+        if (c->IsEnabled()) {
+            plan.components.push_back(c.get());
+            plan.layout.push_back({c.get(), false});
+        }
+    for (int i = 0; i < node.ChildCount(); ++i) AddToPlan(*node.Child(i), index);
+    for (const auto& c : node.Components())
+        if (c->IsEnabled()) plan.layout.push_back({c.get(), true});
+}
+
+UiNode* UiSystem::HitInCanvas(std::size_t canvas, Vec2 point) const
+{
+    // Parents come before their children: each node's rectangle and map come from its
+    // parent's. The last hit found is the topmost.
+    const int begin = canvas == 0 ? 0 : plan.canvasEnd[canvas - 1];
+    const int end = plan.canvasEnd[canvas];
+    if (hitScratch.size() < plan.nodes.size()) hitScratch.resize(plan.nodes.size());
+    UiNode* hit = nullptr;
+    for (int i = begin; i < end; ++i) {
+        const PlanNode& entry = plan.nodes[static_cast<std::size_t>(i)];
+        const UiNode& node = *entry.node;
+        HitScratch& here = hitScratch[static_cast<std::size_t>(i)];
+        if (entry.parent < 0) {
+            here = {node.LocalRect(), plan.canvases[canvas]->CanvasToScreenMap(), {}, false, false};
+        } else {
+            const HitScratch& up = hitScratch[static_cast<std::size_t>(entry.parent)];
+            here.outside = up.outside || (up.clipped && !up.clip.Contains(point));
+            if (here.outside) continue;
+            here.rect = node.LocalRectIn(up.rect);
+            here.map = up.map * node.LocalToParentIn(up.rect);
+            here.clip = up.clip;
+            here.clipped = up.clipped;
+        }
+        bool target = false, clips = false;
+        for (const auto& c : node.Components())
+            if (c->IsEnabled()) {
+                target = target || c->IsRaycastTarget();
+                clips = clips || c->ClipsDescendants();
+            }
+        if (target && here.rect.Contains(here.map.Inverse().Apply(point))) hit = entry.node;
+        if (clips) {
+            const Rect bounds = ScreenBounds(here.rect, here.map);
+            here.clip = here.clipped ? Intersect(here.clip, bounds) : bounds;
+            here.clipped = true;
+        }
+    }
+    return hit;
+}
+
 UiNode* UiSystem::Raycast(Vec2 screenPixels) const
 {
-    auto list = CanvasesBySortOrder();
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        UiNode* hit = nullptr;
-        WalkHits((*it)->Root(), (*it)->CanvasToScreenMap(), nullptr, false, {}, screenPixels, hit);
-        if (hit) return hit;
-    }
+    Plan();
+    for (std::size_t i = plan.canvases.size(); i-- > 0;)
+        if (UiNode* hit = HitInCanvas(i, screenPixels)) return hit;
     return nullptr;
 }
 
@@ -374,15 +396,28 @@ UiNode* UiSystem::DraggedNode() const
 
 void UiSystem::LayoutAll()
 {
-    for (UiCanvas* c : CanvasesBySortOrder()) c->Root().LayoutNow();
+    // Layout places and sizes nodes but never shows or hides one, so the plan holds
+    // through it; should a layout step do so anyway, the trees are walked afresh.
+    Plan();
+    const std::uint64_t version = plan.version;
+    for (const LayoutStep& step : plan.layout) {
+        if (UiNode::ActivityVersion() != version) {
+            for (UiCanvas* c : CanvasesBySortOrder()) c->Root().LayoutNow();
+            return;
+        }
+        if (step.afterChildren)
+            step.component->AfterChildrenLayout();
+        else
+            step.component->BeforeChildrenLayout();
+    }
 }
 
 void UiSystem::Update(float deltaSeconds)
 {
     LayoutAll();
     RefreshHover({});
-    std::vector<UiComponent*> active;
-    for (UiCanvas* c : CanvasesBySortOrder()) CollectActive(c->Root(), active);
+    // A copy: handlers that show or hide anything rebuild the plan.
+    const std::vector<UiComponent*> active = Plan().components;
     // Until something is shown or hidden, every collected component is still active.
     const std::uint64_t collected = UiNode::ActivityVersion();
     auto stillActive = [collected](const UiComponent* c) {

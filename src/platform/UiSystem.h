@@ -117,6 +117,30 @@ private:
     UiPointerEvent MakeEvent(UiEventKind kind, PointerButton button, UiNode* hit) const;
     std::vector<UiCanvas*> CanvasesBySortOrder() const;
 
+    // What every frame walks, flattened: the active nodes of every canvas (by sort order,
+    // each tree depth-first in drawing order), the enabled components on them and the
+    // order layout calls them in. It depends only on what is active, so it is rebuilt
+    // only when UiNode::ActivityVersion() has moved.
+    struct PlanNode {
+        UiNode* node;
+        int parent;            // index in `nodes`; -1 for a canvas root
+    };
+    struct LayoutStep {
+        UiComponent* component;
+        bool afterChildren;
+    };
+    struct FramePlan {
+        std::uint64_t version = ~0ull;
+        std::vector<UiCanvas*> canvases;            // by sort order
+        std::vector<int> canvasEnd;                 // one past each canvas's last node
+        std::vector<PlanNode> nodes;
+        std::vector<UiComponent*> components;       // the Update order
+        std::vector<LayoutStep> layout;
+    };
+    const FramePlan& Plan() const;
+    void AddToPlan(UiNode& node, int parent) const;
+    UiNode* HitInCanvas(std::size_t canvas, Vec2 screenPixels) const;
+
     std::vector<std::unique_ptr<UiCanvas>> canvases;
     UiCanvas* popupCanvas = nullptr;
     Vec2 screenSize{1280.0f, 720.0f};
@@ -131,4 +155,14 @@ private:
     UiTextMetrics textMetrics;
     unsigned metricsVersions = 0;
     std::vector<std::unique_ptr<UiNode>> graveyard;
+    mutable FramePlan plan;
+    // Per plan node while a hit test runs: local rectangle, local-to-screen map, clip.
+    struct HitScratch {
+        Rect rect;
+        UiAffine map;
+        Rect clip;
+        bool clipped = false;
+        bool outside = false;   // under a mask the point is not in: nothing below is hit
+    };
+    mutable std::vector<HitScratch> hitScratch;
 };
