@@ -586,6 +586,9 @@ public:
     Routine SuperMutantBruteAttackSurvivorCharacterGroupWithRockOn(CharacterObject* thisCharacterToAttack);
 
     static constexpr float kRockSecondsPerStep = 0.22f;
+    // True while one of this group's attack routines has not closed yet (its victim's
+    // death check may still be ahead).
+    bool IsMutantAttackRunning() const;
 
     // === Ramming (turn/CharacterObject_Ramming.cpp) ======================================
     // This mutant group is rammed by `characterAttacking`'s car coming in direction code

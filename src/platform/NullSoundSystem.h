@@ -40,6 +40,8 @@ public:
     };
     // Every successful Play in call order (kept after the voice ends).
     const std::vector<PlayRequest>& Requests() const { return requests; }
+    // Drops the books of past plays (a long run that reuses one system keeps them flat).
+    void ClearRequests() { requests.clear(); }
     // What the voice would be heard at: its volume times its category's; 0 while it waits
     // for its delay or when it is not playing.
     float EffectiveVolume(VoiceHandle voice) const;

@@ -6,6 +6,7 @@ UiCanvas::UiCanvas(std::string name, int sortOrder_, UiSystem* system_)
     : root(std::move(name)), system(system_), sortOrder(sortOrder_)
 {
     root.canvas = this;
+    UiNode::ActivityChanged();   // a new tree to walk
     ResizeRoot();
 }
 

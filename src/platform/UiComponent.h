@@ -55,8 +55,10 @@ public:
     virtual void Update(float /*deltaSeconds*/) {}
     virtual void LateUpdate(float /*deltaSeconds*/) {}
 
-    // Drawing and hit testing. Raycast targets are hit inside their node's rectangle.
+    // Drawing and hit testing. Raycast targets are hit inside their node's rectangle; a
+    // clipping component limits the drawing and the hits of the node's descendants to it.
     virtual bool IsRaycastTarget() const { return false; }
+    virtual bool ClipsDescendants() const { return false; }
     virtual void Draw(UiDrawContext&) const {}
 
     // Layout, run by UiNode::LayoutNow over a subtree, parents first: BeforeChildrenLayout

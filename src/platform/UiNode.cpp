@@ -18,6 +18,7 @@ void UiComponent::SetEnabled(bool value)
 {
     if (enabled == value) return;
     enabled = value;
+    UiNode::ActivityChanged();
     if (!node) return;
     const bool active = IsActiveAndEnabled();
     if (active == wasActive) return;
@@ -41,6 +42,7 @@ UiNode& UiNode::AddChild(std::string childName)
 {
     auto child = std::make_unique<UiNode>(std::move(childName));
     child->parent = this;
+    ActivityChanged();
     UiNode& ref = *child;
     children.push_back(std::move(child));
     return ref;
@@ -74,6 +76,7 @@ void UiNode::SetSiblingIndex(int index)
     const int from = SiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from == to) return;
+    ActivityChanged();
     auto owned = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
@@ -101,6 +104,7 @@ bool UiNode::SetParent(UiNode& newParent)
         LogWarning("UiNode::SetParent: cannot move " + name + " under itself");
         return false;
     }
+    ActivityChanged();
     auto& list = parent->children;
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& c) { return c.get() == this; });
     auto owned = std::move(*it);
@@ -119,6 +123,7 @@ void UiNode::DestroyChild(UiNode& child)
         return;
     }
     // Components hear OnDisable before they go, as if the subtree were hidden.
+    ActivityChanged();
     child.activeSelf = false;
     child.RefreshActiveState();
     std::unique_ptr<UiNode> owned = std::move(*it);
@@ -135,6 +140,7 @@ void UiNode::SetActive(bool value)
 {
     if (activeSelf == value) return;
     activeSelf = value;
+    ActivityChanged();
     RefreshActiveState();
 }
 
@@ -148,6 +154,7 @@ bool UiNode::IsActiveInHierarchy() const
 void UiNode::Attach(std::unique_ptr<UiComponent> component)
 {
     component->node = this;
+    ActivityChanged();
     UiComponent& ref = *component;
     components.push_back(std::move(component));
     ref.Awake();
@@ -202,15 +209,26 @@ Rect UiNode::LocalRect() const
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
+Rect UiNode::LocalRectIn(const Rect& pr) const
+{
+    const Vec2 s{(anchorMax.x - anchorMin.x) * pr.w + sizeDelta.x, (anchorMax.y - anchorMin.y) * pr.h + sizeDelta.y};
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
 UiAffine UiNode::LocalToParent() const
 {
-    Vec2 origin = transform.position;
-    if (parent) {
-        const Rect pr = parent->LocalRect();
-        const Vec2 lo{pr.x + anchorMin.x * pr.w, pr.y + anchorMin.y * pr.h};
-        const Vec2 hi{pr.x + anchorMax.x * pr.w, pr.y + anchorMax.y * pr.h};
-        origin += Vec2{lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
-    }
+    return parent ? LocalToParentIn(parent->LocalRect()) : PlaceAndTurn(transform.position);
+}
+
+UiAffine UiNode::LocalToParentIn(const Rect& pr) const
+{
+    const Vec2 lo{pr.x + anchorMin.x * pr.w, pr.y + anchorMin.y * pr.h};
+    const Vec2 hi{pr.x + anchorMax.x * pr.w, pr.y + anchorMax.y * pr.h};
+    return PlaceAndTurn(transform.position + Vec2{lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y});
+}
+
+UiAffine UiNode::PlaceAndTurn(Vec2 origin) const
+{
     UiAffine m = UiAffine::Translation(origin);
     if (transform.rotationDegrees != 0.0f) m = m * UiAffine::Rotation(transform.rotationDegrees);
     return m * UiAffine::Scale(transform.scale);
@@ -261,11 +279,17 @@ std::optional<Vec2> UiNode::PreferredSize() const
 
 void UiNode::LayoutNow()
 {
-    if (!IsActiveInHierarchy()) return;
+    if (IsActiveInHierarchy()) LayoutActive();
+}
+
+void UiNode::LayoutActive()
+{
+    // Layout steps place and size nodes but never show or hide one: below an active node
+    // a component's own flag is all that decides.
     for (std::size_t i = 0; i < components.size(); ++i)
-        if (components[i]->IsActiveAndEnabled()) components[i]->BeforeChildrenLayout();
+        if (components[i]->enabled) components[i]->BeforeChildrenLayout();
     for (std::size_t i = 0; i < children.size(); ++i)
-        if (children[i]->activeSelf) children[i]->LayoutNow();
+        if (children[i]->activeSelf) children[i]->LayoutActive();
     for (std::size_t i = 0; i < components.size(); ++i)
-        if (components[i]->IsActiveAndEnabled()) components[i]->AfterChildrenLayout();
+        if (components[i]->enabled) components[i]->AfterChildrenLayout();
 }

@@ -20,6 +20,7 @@
 #include "platform/UiComponent.h"
 #include "platform/UiTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,11 @@ public:
     bool IsActiveSelf() const { return activeSelf; }
     // Active and every ancestor active.
     bool IsActiveInHierarchy() const;
+    // Grows whenever any tree anywhere changes what is active or on top: a node shown,
+    // hidden, added, moved, reordered or destroyed, a component attached, enabled or
+    // disabled. Equal values mean the same nodes and components are active, in the same
+    // order (places and sizes may have changed).
+    static std::uint64_t ActivityVersion() { return activityVersion; }
 
     // --- Components ---
     // Attaches a new component built from `args` and returns it.
@@ -104,6 +110,10 @@ public:
     Rect LocalRect() const;
     // Local coordinates to the parent's local coordinates.
     UiAffine LocalToParent() const;
+    // The same two, given the parent's local rectangle: a walk down the tree that has it
+    // already saves climbing to the root for every node.
+    Rect LocalRectIn(const Rect& parentRect) const;
+    UiAffine LocalToParentIn(const Rect& parentRect) const;
     // Local coordinates to the canvas (root) coordinates.
     UiAffine LocalToCanvas() const;
 
@@ -129,6 +139,12 @@ private:
     void Attach(std::unique_ptr<UiComponent> component);
     // Tells every component of the subtree whether it became active or inactive.
     void RefreshActiveState();
+    // LayoutNow below a node known to be active in the hierarchy.
+    void LayoutActive();
+    UiAffine PlaceAndTurn(Vec2 origin) const;
+
+    static void ActivityChanged() { ++activityVersion; }
+    static inline std::uint64_t activityVersion = 0;
 
     bool activeSelf = true;
     UiNode* parent = nullptr;

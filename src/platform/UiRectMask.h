@@ -4,4 +4,7 @@
 
 #include "platform/UiComponent.h"
 
-class UiRectMask final : public UiComponent {};
+class UiRectMask final : public UiComponent {
+public:
+    bool ClipsDescendants() const override { return true; }
+};

@@ -1,7 +1,6 @@
 #include "platform/UiSystem.h"
 
 #include "platform/UiDrawContext.h"
-#include "platform/UiRectMask.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,20 +42,13 @@ void Send(UiNode* node, const UiPointerEvent& event)
 
 bool HasActiveMask(const UiNode& node)
 {
-    const auto* mask = node.Get<UiRectMask>();
-    return mask && mask->IsActiveAndEnabled();
-}
-
-bool IsRaycastTarget(const UiNode& node)
-{
     for (const auto& c : node.Components())
-        if (c->IsActiveAndEnabled() && c->IsRaycastTarget()) return true;
+        if (c->IsActiveAndEnabled() && c->ClipsDescendants()) return true;
     return false;
 }
 
-Rect ScreenBounds(const UiNode& node, const UiAffine& localToScreen)
+Rect ScreenBounds(const Rect& r, const UiAffine& localToScreen)
 {
-    const Rect r = node.LocalRect();
     const Vec2 corners[4] = {localToScreen.Apply({r.x, r.y}), localToScreen.Apply({r.x + r.w, r.y}),
                              localToScreen.Apply({r.x, r.y + r.h}), localToScreen.Apply({r.x + r.w, r.y + r.h})};
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
@@ -81,22 +73,6 @@ UiAffine ChildMap(const UiNode& node, const UiAffine& parentMap)
     return node.Parent() ? parentMap * node.LocalToParent() : parentMap;
 }
 
-// Depth-first in drawing order: the last hit found is the topmost.
-void WalkHits(UiNode& node, const UiAffine& parentMap, bool clipped, Rect clip, Vec2 point, UiNode*& hit)
-{
-    if (!node.IsActiveSelf()) return;
-    const UiAffine map = ChildMap(node, parentMap);
-    if ((!clipped || clip.Contains(point)) && IsRaycastTarget(node)) {
-        if (node.LocalRect().Contains(map.Inverse().Apply(point))) hit = &node;
-    }
-    if (HasActiveMask(node)) {
-        const Rect bounds = ScreenBounds(node, map);
-        clip = clipped ? Intersect(clip, bounds) : bounds;
-        clipped = true;
-    }
-    for (int i = 0; i < node.ChildCount(); ++i) WalkHits(*node.Child(i), map, clipped, clip, point, hit);
-}
-
 void DrawNode(const UiNode& node, const UiAffine& parentMap, Color tint, bool clipped, Rect clip,
               UiDrawList& out, const UiTextMetrics& metrics)
 {
@@ -108,20 +84,12 @@ void DrawNode(const UiNode& node, const UiAffine& parentMap, Color tint, bool cl
     for (const auto& c : node.Components())
         if (c->IsActiveAndEnabled()) c->Draw(ctx);
     if (HasActiveMask(node)) {
-        const Rect bounds = ScreenBounds(node, ctx.localToScreen);
+        const Rect bounds = ScreenBounds(node.LocalRect(), ctx.localToScreen);
         ctx.clip = clipped ? Intersect(clip, bounds) : bounds;
         ctx.clipped = true;
     }
     for (int i = 0; i < node.ChildCount(); ++i)
         DrawNode(*node.Child(i), ctx.localToScreen, ctx.tint, ctx.clipped, ctx.clip, out, metrics);
-}
-
-void CollectActive(UiNode& node, std::vector<UiComponent*>& out)
-{
-    if (!node.IsActiveSelf()) return;
-    for (const auto& c : node.Components())
-        if (c->IsEnabled()) out.push_back(c.get());
-    for (int i = 0; i < node.ChildCount(); ++i) CollectActive(*node.Child(i), out);
 }
 
 } // namespace
@@ -155,12 +123,14 @@ UiNode& UiSystem::PopupRoot()
 void UiSystem::SetScreenSize(Vec2 pixels)
 {
     screenSize = {std::max(pixels.x, 1.0f), std::max(pixels.y, 1.0f)};
+    hoverVersion = ~0ull;
     for (auto& c : canvases) c->SetScreenSize(screenSize);
 }
 
 void UiSystem::SetScaleFactor(float factor)
 {
     scaleFactor = std::max(factor, 0.01f);
+    hoverVersion = ~0ull;
     for (auto& c : canvases) c->SetScaleFactor(scaleFactor);
 }
 
@@ -172,14 +142,82 @@ std::vector<UiCanvas*> UiSystem::CanvasesBySortOrder() const
     return list;
 }
 
+const UiSystem::FramePlan& UiSystem::Plan() const
+{
+    if (plan.version == UiNode::ActivityVersion()) return plan;
+    plan.version = UiNode::ActivityVersion();
+    plan.canvases = CanvasesBySortOrder();
+    plan.canvasEnd.clear();
+    plan.nodes.clear();
+    plan.components.clear();
+    plan.layout.clear();
+    for (UiCanvas* canvas : plan.canvases) {
+        AddToPlan(canvas->Root(), -1);
+        plan.canvasEnd.push_back(static_cast<int>(plan.nodes.size()));
+    }
+    return plan;
+}
+
+void UiSystem::AddToPlan(UiNode& node, int parent) const
+{
+    if (!node.IsActiveSelf()) return;
+    const int index = static_cast<int>(plan.nodes.size());
+    plan.nodes.push_back({&node, parent});
+    // Below an active node a component is active exactly when it is enabled.
+    for (const auto& c : node.Components())
+        if (c->IsEnabled()) {
+            plan.components.push_back(c.get());
+            plan.layout.push_back({c.get(), false});
+        }
+    for (int i = 0; i < node.ChildCount(); ++i) AddToPlan(*node.Child(i), index);
+    for (const auto& c : node.Components())
+        if (c->IsEnabled()) plan.layout.push_back({c.get(), true});
+}
+
+UiNode* UiSystem::HitInCanvas(std::size_t canvas, Vec2 point) const
+{
+    // Parents come before their children: each node's rectangle and map come from its
+    // parent's. The last hit found is the topmost.
+    const int begin = canvas == 0 ? 0 : plan.canvasEnd[canvas - 1];
+    const int end = plan.canvasEnd[canvas];
+    if (hitScratch.size() < plan.nodes.size()) hitScratch.resize(plan.nodes.size());
+    UiNode* hit = nullptr;
+    for (int i = begin; i < end; ++i) {
+        const PlanNode& entry = plan.nodes[static_cast<std::size_t>(i)];
+        const UiNode& node = *entry.node;
+        HitScratch& here = hitScratch[static_cast<std::size_t>(i)];
+        if (entry.parent < 0) {
+            here = {node.LocalRect(), plan.canvases[canvas]->CanvasToScreenMap(), {}, false, false};
+        } else {
+            const HitScratch& up = hitScratch[static_cast<std::size_t>(entry.parent)];
+            here.outside = up.outside || (up.clipped && !up.clip.Contains(point));
+            if (here.outside) continue;
+            here.rect = node.LocalRectIn(up.rect);
+            here.map = up.map * node.LocalToParentIn(up.rect);
+            here.clip = up.clip;
+            here.clipped = up.clipped;
+        }
+        bool target = false, clips = false;
+        for (const auto& c : node.Components())
+            if (c->IsEnabled()) {
+                target = target || c->IsRaycastTarget();
+                clips = clips || c->ClipsDescendants();
+            }
+        if (target && here.rect.Contains(here.map.Inverse().Apply(point))) hit = entry.node;
+        if (clips) {
+            const Rect bounds = ScreenBounds(here.rect, here.map);
+            here.clip = here.clipped ? Intersect(here.clip, bounds) : bounds;
+            here.clipped = true;
+        }
+    }
+    return hit;
+}
+
 UiNode* UiSystem::Raycast(Vec2 screenPixels) const
 {
-    auto list = CanvasesBySortOrder();
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        UiNode* hit = nullptr;
-        WalkHits((*it)->Root(), (*it)->CanvasToScreenMap(), false, {}, screenPixels, hit);
-        if (hit) return hit;
-    }
+    Plan();
+    for (std::size_t i = plan.canvases.size(); i-- > 0;)
+        if (UiNode* hit = HitInCanvas(i, screenPixels)) return hit;
     return nullptr;
 }
 
@@ -205,8 +243,17 @@ void UiSystem::PointerMoved(Vec2 screenPixels)
     UpdateDrags(delta);
 }
 
+bool UiSystem::IsPointerOverAnyWidget() const
+{
+    if (hoverVersion == UiNode::ActivityVersion()) return !hoverChain.empty();
+    return Raycast(pointer) != nullptr;
+}
+
 void UiSystem::RefreshHover(Vec2 delta)
 {
+    // Read before the hit: enter and leave handlers that show or hide anything make the
+    // chain stale at once.
+    hoverVersion = UiNode::ActivityVersion();
     UiNode* hit = Raycast(pointer);
     std::vector<UiNode*> chain;
     for (UiNode* n = hit; n; n = n->Parent()) chain.push_back(n);
@@ -349,19 +396,37 @@ UiNode* UiSystem::DraggedNode() const
 
 void UiSystem::LayoutAll()
 {
-    for (UiCanvas* c : CanvasesBySortOrder()) c->Root().LayoutNow();
+    // Layout places and sizes nodes but never shows or hides one, so the plan holds
+    // through it; should a layout step do so anyway, the trees are walked afresh.
+    Plan();
+    const std::uint64_t version = plan.version;
+    for (const LayoutStep& step : plan.layout) {
+        if (UiNode::ActivityVersion() != version) {
+            for (UiCanvas* c : CanvasesBySortOrder()) c->Root().LayoutNow();
+            return;
+        }
+        if (step.afterChildren)
+            step.component->AfterChildrenLayout();
+        else
+            step.component->BeforeChildrenLayout();
+    }
 }
 
 void UiSystem::Update(float deltaSeconds)
 {
     LayoutAll();
     RefreshHover({});
-    std::vector<UiComponent*> active;
-    for (UiCanvas* c : CanvasesBySortOrder()) CollectActive(c->Root(), active);
+    // A copy: handlers that show or hide anything rebuild the plan.
+    const std::vector<UiComponent*> active = Plan().components;
+    // Until something is shown or hidden, every collected component is still active.
+    const std::uint64_t collected = UiNode::ActivityVersion();
+    auto stillActive = [collected](const UiComponent* c) {
+        return UiNode::ActivityVersion() == collected || c->IsActiveAndEnabled();
+    };
     for (UiComponent* c : active)
-        if (c->IsActiveAndEnabled()) c->Update(deltaSeconds);
+        if (stillActive(c)) c->Update(deltaSeconds);
     for (UiComponent* c : active)
-        if (c->IsActiveAndEnabled()) c->LateUpdate(deltaSeconds);
+        if (stillActive(c)) c->LateUpdate(deltaSeconds);
     graveyard.clear();
 }
 

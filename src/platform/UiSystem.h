@@ -23,6 +23,7 @@
 #include "platform/UiTypes.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,7 +77,9 @@ public:
     // The topmost raycast target under the screen point, or null.
     UiNode* Raycast(Vec2 screenPixels) const;
     // True when a raycast target lies under the pointer (map clicks are then ignored).
-    bool IsPointerOverAnyWidget() const { return Raycast(pointer) != nullptr; }
+    // The hover chain answers while no node or component was shown or hidden since it was
+    // found (at the last pointer move or frame update); else a fresh hit test does.
+    bool IsPointerOverAnyWidget() const;
     // True while a widget holds the keyboard focus (an input field being edited).
     bool HasFocus() const { return focused != nullptr; }
     UiComponent* Focused() const { return focused; }
@@ -114,6 +117,30 @@ private:
     UiPointerEvent MakeEvent(UiEventKind kind, PointerButton button, UiNode* hit) const;
     std::vector<UiCanvas*> CanvasesBySortOrder() const;
 
+    // What every frame walks, flattened: the active nodes of every canvas (by sort order,
+    // each tree depth-first in drawing order), the enabled components on them and the
+    // order layout calls them in. It depends only on what is active, so it is rebuilt
+    // only when UiNode::ActivityVersion() has moved.
+    struct PlanNode {
+        UiNode* node;
+        int parent;            // index in `nodes`; -1 for a canvas root
+    };
+    struct LayoutStep {
+        UiComponent* component;
+        bool afterChildren;
+    };
+    struct FramePlan {
+        std::uint64_t version = ~0ull;
+        std::vector<UiCanvas*> canvases;            // by sort order
+        std::vector<int> canvasEnd;                 // one past each canvas's last node
+        std::vector<PlanNode> nodes;
+        std::vector<UiComponent*> components;       // the Update order
+        std::vector<LayoutStep> layout;
+    };
+    const FramePlan& Plan() const;
+    void AddToPlan(UiNode& node, int parent) const;
+    UiNode* HitInCanvas(std::size_t canvas, Vec2 screenPixels) const;
+
     std::vector<std::unique_ptr<UiCanvas>> canvases;
     UiCanvas* popupCanvas = nullptr;
     Vec2 screenSize{1280.0f, 720.0f};
@@ -121,10 +148,21 @@ private:
 
     Vec2 pointer{-1.0f, -1.0f};
     std::vector<UiNode*> hoverChain;   // deepest first
+    std::uint64_t hoverVersion = ~0ull;   // UiNode::ActivityVersion() the chain was found at
     std::array<ButtonState, kPointerButtonCount> buttons{};
     UiComponent* focused = nullptr;
 
     UiTextMetrics textMetrics;
     unsigned metricsVersions = 0;
     std::vector<std::unique_ptr<UiNode>> graveyard;
+    mutable FramePlan plan;
+    // Per plan node while a hit test runs: local rectangle, local-to-screen map, clip.
+    struct HitScratch {
+        Rect rect;
+        UiAffine map;
+        Rect clip;
+        bool clipped = false;
+        bool outside = false;   // under a mask the point is not in: nothing below is hit
+    };
+    mutable std::vector<HitScratch> hitScratch;
 };

@@ -188,9 +188,10 @@ void GameplayScene::Update(FrameContext& ctx)
     manager.leftShiftHeld = in.GetKey(Key::leftShift);
     FeedUiSystem(ui, in);
     manager.UpdateKeyboardShortcuts(in);
-    UpdateCamera(ctx);
+    const bool overInterface = ui.IsPointerOverAnyWidget();
+    UpdateCamera(ctx, overInterface);
     if (in.GetKeyDown(Key::g) && !ui.HasFocus()) manager.PressShowGrids();
-    UpdatePointer(ctx);
+    UpdatePointer(ctx, overInterface);
     tweens.Tick(ctx.clock);
     routines.Tick(ctx.clock);
     generator.UpdateEffects(ctx.clock.DeltaTime());
@@ -211,12 +212,12 @@ void GameplayScene::Update(FrameContext& ctx)
     ctx.display.SetCursorVisible(manager.mouseCursorShown && !rts.IsCursorHidden());
 }
 
-void GameplayScene::UpdateCamera(const FrameContext& ctx)
+void GameplayScene::UpdateCamera(const FrameContext& ctx, bool overInterface)
 {
     const InputState& in = ctx.input;
     const float dt = ctx.clock.UnscaledDeltaTime();
     gestures.Update(in, dt);
-    rts.HandleGestures(gestures.Events(), dt, ui.IsPointerOverAnyWidget());
+    rts.HandleGestures(gestures.Events(), dt, overInterface);
     const bool typing = manager.isNameEditing || ui.HasFocus();
     // '=' (the '+' key) zooms in and '-' out, like a steady pinch.
     const float keyZoom = float(in.GetKey(Key::equals)) - float(in.GetKey(Key::minus));
@@ -246,12 +247,12 @@ WalkableCell* GameplayScene::CellUnderPointer(const FrameContext& ctx)
     return generator.CellAt(generator.map.PositionToPoint(world));
 }
 
-void GameplayScene::UpdatePointer(const FrameContext& ctx)
+void GameplayScene::UpdatePointer(const FrameContext& ctx, bool overInterface)
 {
     const InputState& in = ctx.input;
     CellPointerFrame& frame = manager.pointerFrame;
     frame = {};
-    frame.pointerOverInterface = ui.IsPointerOverAnyWidget();
+    frame.pointerOverInterface = overInterface;
     frame.interfaceHasFocus = ui.HasFocus();
     // Through the frame a drag ends in, so its release is no click on the map.
     frame.cameraSwiping = rts.isSwipping || gestures.IsDragActive();
@@ -287,6 +288,7 @@ void GameplayScene::Draw(DrawContext& draw)
     camera.SetViewport(r.Width(), r.Height());
     AddFigures(draw.atlas);
     drawList.Begin(draw.atlas, camera);
+    if (generator.frameClock) BreatheClouds(generator, generator.frameClock->RealMicros());
     AddMapSprites(generator, drawList);
     drawList.Add(figures);
     effectSprites.clear();

@@ -88,8 +88,9 @@ public:
 
 private:
     void BuildInterface(FrameContext& ctx);
-    void UpdateCamera(const FrameContext& ctx);
-    void UpdatePointer(const FrameContext& ctx);
+    // `overInterface`: a widget lies under the pointer (one hit test a frame serves both).
+    void UpdateCamera(const FrameContext& ctx, bool overInterface);
+    void UpdatePointer(const FrameContext& ctx, bool overInterface);
     // The cell the pointer rests on; none before the pointer first moves or presses.
     WalkableCell* CellUnderPointer(const FrameContext& ctx);
     // The group figures and their labels, in world space, for this frame.

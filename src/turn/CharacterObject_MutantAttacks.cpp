@@ -27,6 +27,16 @@
 
 namespace {
 
+// The routines' names, as the runner knows them (the turn waits for them to close).
+constexpr const char* kClawRoutine = "AttackSurvivorCharacterGroupOn";
+constexpr const char* kBileRoutine = "FatMutantAttackSurvivorCharacterGroupOn";
+constexpr const char* kCloseShotRoutine = "MutantSoldierAttackNear";
+constexpr const char* kShotAtRangeRoutine = "MutantSoldierAttackThisAtRange";
+constexpr const char* kBruteStrikeRoutine = "SuperMutantBruteAttackSurvivorCharacterGroupOn";
+constexpr const char* kRockThrowRoutine = "SuperMutantBruteAttackSurvivorCharacterGroupWithRockOn";
+constexpr const char* kAttackRoutines[] = {kClawRoutine, kBileRoutine, kCloseShotRoutine, kShotAtRangeRoutine,
+                                          kBruteStrikeRoutine, kRockThrowRoutine};
+
 constexpr int kUnarmedHitEffect = 1;
 constexpr int kSoldierShotEffect = 4;
 constexpr int kRockSmokeEffect = 11;
@@ -89,42 +99,49 @@ struct AttackNotes {
 
 // --- Entry points ---
 
+bool CharacterObject::IsMutantAttackRunning() const
+{
+    for (const char* name : kAttackRoutines)
+        if (generator.routines.IsRunning(this, name)) return true;
+    return false;
+}
+
 void CharacterObject::ZombieAttackCharacterSurvivorGroup(CharacterObject& thisCharacterToAttack)
 {
     canAction = false;
-    StartRoutine(AttackSurvivorCharacterGroupOn(&thisCharacterToAttack), "AttackSurvivorCharacterGroupOn");
+    StartRoutine(AttackSurvivorCharacterGroupOn(&thisCharacterToAttack), kClawRoutine);
 }
 
 void CharacterObject::MutantFatAttackCharacterSurvivorGroup(CharacterObject& thisCharacterToAttack)
 {
     canAction = false;
-    StartRoutine(FatMutantAttackSurvivorCharacterGroupOn(&thisCharacterToAttack), "FatMutantAttackSurvivorCharacterGroupOn");
+    StartRoutine(FatMutantAttackSurvivorCharacterGroupOn(&thisCharacterToAttack), kBileRoutine);
 }
 
 void CharacterObject::MutantSoldierShootNear(CharacterObject& thisCharacterToAttack)
 {
     canAction = false;
-    StartRoutine(MutantSoldierAttackNear(&thisCharacterToAttack), "MutantSoldierAttackNear");
+    StartRoutine(MutantSoldierAttackNear(&thisCharacterToAttack), kCloseShotRoutine);
 }
 
 void CharacterObject::MutantSoldierShootAtRange(CharacterObject& thisCharacterToAttack)
 {
     canAction = false;
-    StartRoutine(MutantSoldierAttackThisAtRange(&thisCharacterToAttack), "MutantSoldierAttackThisAtRange");
+    StartRoutine(MutantSoldierAttackThisAtRange(&thisCharacterToAttack), kShotAtRangeRoutine);
 }
 
 void CharacterObject::SuperMutantAttackCharacterSurvivorGroup(CharacterObject& thisCharacterToAttack)
 {
     canAction = false;
     StartRoutine(SuperMutantBruteAttackSurvivorCharacterGroupOn(&thisCharacterToAttack),
-                 "SuperMutantBruteAttackSurvivorCharacterGroupOn");
+                 kBruteStrikeRoutine);
 }
 
 void CharacterObject::SuperMutantAttackCharacterSurvivorGroupWithRock(CharacterObject& thisCharacterToAttack)
 {
     canAction = false;
     StartRoutine(SuperMutantBruteAttackSurvivorCharacterGroupWithRockOn(&thisCharacterToAttack),
-                 "SuperMutantBruteAttackSurvivorCharacterGroupWithRockOn");
+                 kRockThrowRoutine);
 }
 
 void CharacterObject::MutantScreamAbility(CharacterObject&)

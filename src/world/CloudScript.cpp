@@ -2,14 +2,17 @@
 //   OnEnable   random cloud sprite; 1 in 3 breathes after a random real-time delay
 //   RemoveMe   starts RemoveCloud: alpha to 0 in 0.5 s, hidden 0.6 real seconds later
 //
-// The breathing is one delayed endless tween rather than a waiting routine per cloud: a
-// new large map has 3781 clouds, and a routine each would cost the runner a task apiece.
+// The breathing is worked out from the real time when a frame is drawn: a new large map
+// has 3781 clouds, and a tween or a routine each would cost every frame a step apiece.
 
 #include "world/CloudScript.h"
 
+#include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
 #include "world/MapGenerator.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -33,13 +36,22 @@ void CloudScript::OnEnable()
     cloud.sprite = MapGenerator::SpriteOf(generator.fogSprites, generator.random.Range(0, kFogSpriteCount));
     const float delay = generator.random.Range(0.0f, kMaxBreathDelayRealSeconds);
     if (generator.random.Range(0, kBreathChanceOneIn) != 0) return;
-    TweenOptions breathing;
-    breathing.delaySeconds = delay;
-    breathing.loops = -1;
-    breathing.pingPong = true;
-    breathing.realTime = true;   // clouds keep drifting while the game is paused
     const float seconds = generator.random.Range(kMinBreathSeconds, kMaxBreathSeconds);
-    generator.tweens.ScaleTo(cloud.transform, {kBreathScale, kBreathScale}, seconds, breathing);
+    // Real time: clouds keep drifting while the game is paused.
+    const std::int64_t now = generator.frameClock ? generator.frameClock->RealMicros() : 0;
+    breath.on = true;
+    breath.startRealMicros = now + SecondsToMicros(delay);
+    breath.halfMicros = std::max<std::int64_t>(SecondsToMicros(seconds), 1);
+    breath.rest = cloud.transform.scale;
+}
+
+Vec2 CloudScript::ScaleAt(std::int64_t realMicros) const
+{
+    if (!breath.on || realMicros <= breath.startRealMicros) return breath.on ? breath.rest : cloud.transform.scale;
+    const std::int64_t inCycle = (realMicros - breath.startRealMicros) % (2 * breath.halfMicros);
+    const std::int64_t out = inCycle <= breath.halfMicros ? inCycle : 2 * breath.halfMicros - inCycle;
+    const float t = static_cast<float>(static_cast<double>(out) / static_cast<double>(breath.halfMicros));
+    return Lerp(breath.rest, Vec2{kBreathScale, kBreathScale}, t);
 }
 
 void CloudScript::OnDisable()
@@ -47,7 +59,14 @@ void CloudScript::OnDisable()
     if (removeRoutine.IsValid()) generator.routines.Stop(removeRoutine);
     removeRoutine = {};
     generator.tweens.CancelAll(cloud.transform);
+    StopBreathing();
     cloud.visible = false;
+}
+
+void CloudScript::StopBreathing()
+{
+    if (breath.on) cloud.transform.scale = breath.rest;
+    breath.on = false;
 }
 
 void CloudScript::RemoveMe()
@@ -66,5 +85,6 @@ Routine CloudScript::RemoveCloud()
     // Hidden is disabled: the breathing stops with it.
     removeRoutine = {};
     generator.tweens.CancelAll(cloud.transform);
+    StopBreathing();
     cloud.visible = false;
 }

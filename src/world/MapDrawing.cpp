@@ -7,6 +7,11 @@
 #include "world/MapGenerator.h"
 #include "world/WalkableCell.h"
 
+void BreatheClouds(MapGenerator& generator, std::int64_t realMicros)
+{
+    for (auto& cell : generator.cells) cell->fogHex.Breathe(realMicros);
+}
+
 void AddMapSprites(const MapGenerator& generator, DrawList& list)
 {
     for (const auto& owned : generator.cells) {

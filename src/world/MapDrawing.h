@@ -5,12 +5,15 @@
 // layer and order; insertion order breaks ties, so neighbouring cells of equal order
 // overlap the same way every frame.
 
+#include <cstdint>
 #include <vector>
 
 class DrawList;
 class MapGenerator;
 struct WorldText;
 
+// Gives the breathing clouds their scale for a frame drawn at that real time.
+void BreatheClouds(MapGenerator& generator, std::int64_t realMicros);
 // Adds the cells' and the placed objects' sprites. Group figures are drawn by the scene.
 void AddMapSprites(const MapGenerator& generator, DrawList& list);
 // Appends the texts drawn in the world over the map (the sites' names on their hover

@@ -191,6 +191,36 @@ TEST_F(UiPointerFixture, HiddenNodesAreNeitherHitNorTold)
     EXPECT_EQ(Take(), Lines{});   // A left the hover chain silently, the panel stays
 }
 
+TEST_F(UiPointerFixture, PointerOverAWidgetFollowsWhatIsShownUnderAStillPointer)
+{
+    // The map asks this before every click: a panel shown, hidden, destroyed or given a
+    // disabled image under a pointer that has not moved answers at once, not a frame late.
+    ui.PointerMoved({100, 100});   // beside the panel
+    EXPECT_FALSE(ui.IsPointerOverAnyWidget());
+    UiNode& popup = ui.AddCanvas("popup", 5).Root().AddChild("popup");
+    popup.sizeDelta = {800, 600};
+    auto& image = popup.Add<UiImage>();
+    EXPECT_TRUE(ui.IsPointerOverAnyWidget());
+    image.SetEnabled(false);
+    EXPECT_FALSE(ui.IsPointerOverAnyWidget());
+    image.SetEnabled(true);
+    ui.Update(1.0f / 60);
+    EXPECT_TRUE(ui.IsPointerOverAnyWidget());
+    popup.SetActive(false);
+    EXPECT_FALSE(ui.IsPointerOverAnyWidget());
+    popup.SetActive(true);
+    ui.Update(1.0f / 60);
+    popup.Parent()->DestroyChild(popup);
+    EXPECT_FALSE(ui.IsPointerOverAnyWidget());
+    // A still pointer over the panel, and a panel moved away from it: the next frame's
+    // hover refresh sees the move.
+    ui.PointerMoved({350, 300});
+    EXPECT_TRUE(ui.IsPointerOverAnyWidget());
+    panel->SetAnchoredPosition({1000, 0});
+    ui.Update(1.0f / 60);
+    EXPECT_FALSE(ui.IsPointerOverAnyWidget());
+}
+
 TEST_F(UiPointerFixture, DestroyedNodeUnderAPressIsForgotten)
 {
     ui.PointerMoved({350, 300});

@@ -23,6 +23,7 @@
 #include "platform/HeadlessDisplay.h"
 #include "platform/Input.h"
 #include "platform/KeyedSaveFile.h"
+#include "platform/NullSoundSystem.h"
 #include "platform/Random.h"
 #include "platform/RecordingRenderer.h"
 #include "platform/SpriteAtlas.h"
@@ -49,6 +50,14 @@
 #include <vector>
 
 namespace {
+
+// One sound system for the whole run, as the game keeps one from start to exit: the
+// clips are made once, however many games the run plays. Each game starts it silent.
+NullSoundSystem& RunSound()
+{
+    static NullSoundSystem sound;
+    return sound;
+}
 
 constexpr int kWalkRange = 5;                 // farthest cell a random walk aims at
 constexpr int kMaxFramesPerTurn = 20'000;     // a turn that runs longer is stuck
@@ -79,7 +88,7 @@ struct ActionRow {
 class WholeGame {
 public:
     explicit WholeGame(const WholeGameOptions& o)
-        : options(o), loop(scenes, atlas, display), player(o.seed ^ 0x9e3779b97f4a7c15ull),
+        : options(o), loop(scenes, atlas, display, &RunSound()), player(o.seed ^ 0x9e3779b97f4a7c15ull),
           store(DataFolderFor(o.seed) / "hexodus")
     {
         result.seed = o.seed;
@@ -595,7 +604,7 @@ void WholeGame::SaveRoundTrip()
         SceneManager loadScenes;
         SpriteAtlas loadAtlas;
         HeadlessDisplay loadDisplay;
-        FrameLoop loadLoop(loadScenes, loadAtlas, loadDisplay);
+        FrameLoop loadLoop(loadScenes, loadAtlas, loadDisplay, &RunSound());
         InputState loadInput;
         const std::uint64_t seed = options.seed ^ static_cast<std::uint64_t>(turn);
         loadScenes.Register(kSceneName, [seed] { return std::make_unique<GameplayScene>(SeededRandom(seed)); });
@@ -658,7 +667,7 @@ void WholeGame::Frame()
 {
     FrameClock& clock = loop.Clock();
     clock.Advance(options.frameMicros);
-    const FrameServices services{clock, input, atlas, display};
+    const FrameServices services{clock, input, atlas, display, &RunSound()};
     scenes.Update(services);
     if (options.drawEveryFrames > 0 && result.frames % options.drawEveryFrames == 0) {
         renderer.rects.clear();
@@ -687,9 +696,10 @@ void WholeGame::Check(const char* when)
 
 WholeGameResult WholeGame::Play()
 {
+    RunSound().StopAll();
+    RunSound().ClearRequests();
     const std::clock_t loadStart = std::clock();
     const bool started = loop.StartWith(kSceneName, input);
-    result.loadCpuSeconds = double(std::clock() - loadStart) / CLOCKS_PER_SEC;
     if (!started) {
         result.fault = "the scene did not start";
         return result;
@@ -699,7 +709,10 @@ WholeGameResult WholeGame::Play()
         if (step == MapGenerator::TurnStep::autoSaved && M().isLose && result.fault.empty())
             result.fault = "the game saved after it was lost";
     };
+    // The first frame starts the scene (the map is built, the sounds are made): building,
+    // not play.
     Frames(2);
+    result.loadCpuSeconds = double(std::clock() - loadStart) / CLOCKS_PER_SEC;
     const int firstTurn = G().turnCounter;
     lastTurn = firstTurn;
     for (int i = 0; i < options.saveRoundTrips; ++i)

@@ -194,3 +194,32 @@ TEST(MutantAttack, TheAttackerDropsItsOwnGoalButNotThePlayersMarker)
     EXPECT_LT(horde.CommonMutantChar.transform.scale.x, 0.0f);
     EXPECT_GT(survivors.SurvivorChar.transform.scale.x, 0.0f);
 }
+
+TEST(MutantAttack, TheSurvivorsGetTheirTurnBackOnlyOnceTheLastAttackHasClosed)
+{
+    // The mutants' attacks are not awaited by their turn; a rock thrown by the last group
+    // lands, and its victim dies, long after the turn's own waits are over. The next turn
+    // button must not come back before: the group could act beside a dead member.
+    MutantFight w(20, Where::open, {2, 0});
+    w.survivors->listOfCharacters[0].currentHealth = 1;
+    CharacterStats healthy = w.survivors->listOfCharacters[0];
+    healthy.currentHealth = 100;
+    w.survivors->listOfCharacters.push_back(healthy);
+    w.manager.throwableWeaponSprites = {10, 11, 12};
+    w.manager.autoSave = 0;
+    for (int i = 0; i < 400; ++i) w.random.QueueInts({0});
+    w.generator.ClickOn_NextTurn();
+    bool thrown = false;
+    for (int i = 0; i < 2000 && w.generator.IsTurnRunning(); ++i) {
+        w.Step();
+        thrown = thrown || w.SurvivorHealth() == 0;
+        if (!w.manager.ButtonNextTurn.shown) continue;
+        for (const CharacterStats& member : w.survivors->listOfCharacters) {
+            ASSERT_GT(member.currentHealth, 0) << "the next turn button is back beside a dead member";
+        }
+    }
+    EXPECT_TRUE(thrown) << "the brute threw its rock";
+    EXPECT_FALSE(w.generator.IsTurnRunning());
+    EXPECT_TRUE(w.manager.ButtonNextTurn.shown);
+    EXPECT_EQ(w.survivors->listOfCharacters.size(), 1u);
+}

@@ -3,6 +3,7 @@
 
 #include "WorldFixture.h"
 
+#include "platform/Clock.h"
 #include "platform/UiNode.h"
 #include "world/CellClickGate.h"
 
@@ -166,25 +167,39 @@ TEST(FogCloud, FadesThenHidesAfterSixTenthsOfARealSecondAndNeverComesBack)
 TEST(FogCloud, EnabledCloudTakesARandomSpriteAndMayBreathe)
 {
     WorldFixture world;
+    world.generator.frameClock = &world.clock;
     world.generator.fogSprites = {10, 11, 12, 13};
     CloudScript& cloud = world.Cell({0, 2}).fogHex;
     cloud.OnDisable();
     EXPECT_FALSE(cloud.IsShown());
+    world.Step(10);
+    const std::int64_t enabledAt = world.clock.RealMicros();
     world.random.QueueInts({2, 0});             // sprite 2, then the 1-in-3 roll passes
     world.random.QueueFloats({0.5f, 3.0f});     // starts after 0.5 s, 3 s each way
     cloud.OnEnable();
     EXPECT_EQ(cloud.cloud.sprite, 12);
-    world.Step(50);
-    EXPECT_EQ(cloud.cloud.transform.scale, (Vec2{1.0f, 1.0f}));
-    world.Step(300);   // 3 s: fully breathed out
-    EXPECT_NEAR(cloud.cloud.transform.scale.x, 1.1f, 1e-4f);
-    cloud.OnDisable();
+    EXPECT_TRUE(cloud.IsBreathing());
+    // No tween per cloud: the scale follows the real time of the frame drawn.
     EXPECT_FALSE(world.tweens.IsTweening(cloud.cloud.transform));
+    auto at = [&](double seconds) { return cloud.ScaleAt(enabledAt + SecondsToMicros(seconds)).x; };
+    EXPECT_FLOAT_EQ(at(0.4), 1.0f);             // still waiting for its first breath
+    EXPECT_NEAR(at(2.0), 1.05f, 1e-4f);         // halfway out
+    EXPECT_NEAR(at(3.5), 1.1f, 1e-4f);          // fully breathed out
+    EXPECT_NEAR(at(6.5), 1.0f, 1e-4f);          // back in, and again
+    EXPECT_NEAR(at(9.5), 1.1f, 1e-4f);
+    cloud.Breathe(enabledAt + SecondsToMicros(3.5));
+    EXPECT_NEAR(cloud.cloud.transform.scale.x, 1.1f, 1e-4f);
+    // Hidden: the breathing stops and the cloud is back at rest for its next showing.
+    cloud.OnDisable();
+    EXPECT_FALSE(cloud.IsBreathing());
+    EXPECT_EQ(cloud.cloud.transform.scale, (Vec2{1.0f, 1.0f}));
 
     world.random.QueueInts({1, 1});             // sprite 1; the roll fails: no breathing
     cloud.OnEnable();
     EXPECT_EQ(cloud.cloud.sprite, 11);
-    EXPECT_FALSE(world.tweens.IsTweening(cloud.cloud.transform));
+    EXPECT_FALSE(cloud.IsBreathing());
+    cloud.Breathe(enabledAt + SecondsToMicros(3.5));
+    EXPECT_EQ(cloud.cloud.transform.scale, (Vec2{1.0f, 1.0f}));
 }
 
 TEST(CellClickGate, TableOfConditions)
