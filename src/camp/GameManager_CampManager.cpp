@@ -53,7 +53,7 @@ void GameManager::PressOpenManageCamp()
     OpenPanelWithAnimationScale(EncampmentManagerPanel);
     currentCampManagePanelOpen = 0;
     RefreshCampManagement();
-    if (GroupInventoryPanel->IsActiveSelf()) ClosePanelWithAnimationScale(*GroupInventoryPanel);
+    if (GroupInventoryPanel->IsActiveSelf()) ShrinkAwayGroupInventory();
     if (IsPanelOpen(CharacterStatsPanel)) ClosePanelWithAnimationScale(CharacterStatsPanel);
     BindCampManagerWidgets();
 }

@@ -131,6 +131,12 @@ void CharacterObject::ConsumeItem(int indexOfCharacter, int itemID)
         if (meat && eater.HasPerk(kPerkCarnivoreSick)) {
             eater.GetHit(kSickFromMeatDamage);
             play(GameSound::smallHitSound);
+            // A member the meal kills dies as a hit's victim does and leaves the group at
+            // once: it must not stay on, counted and acting, until some later check.
+            if (eater.currentHealth <= 0) {
+                ReportDeathFromHit(eater);
+                CheckAfterAction();
+            }
             return;
         }
         eater.RestoreHunger(item.hungerRestore);

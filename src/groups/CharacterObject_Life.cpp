@@ -250,7 +250,12 @@ void CharacterObject::CheckAfterAction()
 
     if (IsPlayerGroup()) {
         const std::size_t before = listOfCharacters.size();
+        const CharacterStats* chosen = manager && IsSelected() ? manager->SelectedMember() : nullptr;
+        const int chosenId = chosen ? chosen->characterID : -1;
         RemoveDeadCharacters();
+        // The chosen member and its sheet follow the removal (a sheet must not go on
+        // showing a place in the list that now holds someone else, or no one).
+        if (manager && listOfCharacters.size() != before) manager->KeepChosenMemberAfterDeaths(*this, chosenId);
         if (listOfCharacters.empty()) {
             LeavePlayWithDeath();
         } else {

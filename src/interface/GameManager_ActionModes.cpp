@@ -132,7 +132,7 @@ void GameManager::ShowSelectedSurvivor(CharacterObject& group)
 void GameManager::OnPressSplitJoinGroup()
 {
     PlayClick();
-    if (GroupInventoryPanel->IsActiveSelf()) ClosePanelWithAnimationScale(*GroupInventoryPanel);
+    if (GroupInventoryPanel->IsActiveSelf()) ShrinkAwayGroupInventory();
     if (isSplitJoinEnable) {
         DisableAnyExtraMode();
         CloseSplitJoinGroupPanel();
@@ -155,7 +155,7 @@ bool GameManager::ItemModeStarts(bool kindHeld, bool modeOn, const CharacterObje
     // a running mode leaves it whatever the action points.
     if (!kindHeld) return false;
     PlayClick();
-    if (GroupInventoryPanel->IsActiveSelf()) ClosePanelWithAnimationScale(*GroupInventoryPanel);
+    if (GroupInventoryPanel->IsActiveSelf()) ShrinkAwayGroupInventory();
     if (modeOn) {
         DisableAnyExtraMode();
         return false;

@@ -57,10 +57,16 @@ void GameManager::OpenGroupInventory()
 void GameManager::CloseGroupInventory()
 {
     PlayClick();
-    ClosePanelWithAnimationScale(*GroupInventoryPanel);
+    ShrinkAwayGroupInventory();
     HideItemTooltipAndMover();
     isRemoveModeItems = false;
     SetShown(InventoryRemoveModeMark, false);
+}
+
+void GameManager::ShrinkAwayGroupInventory()
+{
+    ClosePanelWithAnimationScale(*GroupInventoryPanel);
+    DeselectAnyInventoryItem();
 }
 
 void GameManager::RefreshGroupInventoryPanel(CharacterObject& thisCharGroup)

@@ -95,6 +95,20 @@ void GameManager::PressCloseCharacterStats()
     isNameEditing = false;
 }
 
+void GameManager::KeepChosenMemberAfterDeaths(const CharacterObject& group, int chosenId)
+{
+    if (!generator || generator->selectedCharacterGroup != &group) return;
+    int index = -1;
+    for (std::size_t i = 0; i < group.listOfCharacters.size(); ++i)
+        if (chosenId >= 0 && group.listOfCharacters[i].characterID == chosenId) index = static_cast<int>(i);
+    currentSelectedCharacterIndex = index;
+    if (!IsPanelOpen(CharacterStatsPanel)) return;
+    if (index < 0)
+        ClosePanelWithAnimationScale(CharacterStatsPanel);
+    else
+        RefreshCharacterStats();
+}
+
 void GameManager::RefreshCharacterStats()
 {
     CharacterObject* group = generator ? generator->selectedCharacterGroup : nullptr;

@@ -124,6 +124,8 @@ void ItemSlotScript::ClickInventory()
     GameManager& m = *manager;
     CharacterObject* group = m.SelectedPlayerGroup();
     if (!group || !InRange(group->inventory, indexInTheInventory)) return;
+    // A bag on its way out takes no clicks: its slots may already name another group's items.
+    if (!m.IsPanelOpen(*m.GroupInventoryPanel)) return;
     const bool sheetShown = m.IsPanelOpen(m.CharacterStatsPanel);
     const bool noDrag = !m.isDraggingInventorySlot && !m.isDraggingEquipmentSlot;
 

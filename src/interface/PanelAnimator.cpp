@@ -17,8 +17,19 @@ PanelAnimator::~PanelAnimator()
     if (runner) runner->StopAllOf(this);
 }
 
+void PanelAnimator::StopClosing(const void* key)
+{
+    const auto running = closingRoutine.find(key);
+    if (running == closingRoutine.end()) return;
+    if (runner) runner->Stop(running->second);
+    closingRoutine.erase(running);
+}
+
 void PanelAnimator::Open(Panel panel)
 {
+    // A close on its way is over: its routine would only wait on the new opening's tween
+    // (pressed again and again, they piled up) and then leave the panel shown.
+    StopClosing(panel.key);
     ++openings[panel.key];
     panel.transform->scale = {0.0f, 0.0f};
     panel.setShown(true);
@@ -33,8 +44,10 @@ void PanelAnimator::Close(Panel panel)
         panel.setShown(false);
         return;
     }
+    if (IsClosing(panel.key) && runner->IsRunning(closingRoutine[panel.key])) return;
     closingFrom[panel.key] = openings[panel.key];
-    runner->Start(Closing(std::move(panel)), this, "animationsToClose");
+    const void* key = panel.key;
+    closingRoutine[key] = runner->Start(Closing(std::move(panel)), this, "animationsToClose");
 }
 
 bool PanelAnimator::IsClosing(const void* key) const
@@ -56,6 +69,7 @@ Routine PanelAnimator::Closing(Panel panel)
     if (openings[panel.key] != openedBefore) co_return;
     panel.setShown(false);
     closingFrom.erase(panel.key);
+    closingRoutine.erase(panel.key);
 }
 
 Routine PanelAnimator::animationsToClose(UiNode* panelToClose) { return Closing(Of(*panelToClose)); }

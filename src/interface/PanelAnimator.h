@@ -3,10 +3,12 @@
 // data-only panels of the map alike: opening sets the panel's scale to 0, shows it and
 // grows it to 1 in 0.2 s; closing shrinks it to 0 in 0.2 s, waits until no tween runs on
 // it and then hides it. Reopening a panel while it is closing keeps it open: the closing
-// routine sees the newer opening and leaves the panel shown. Without a routine runner
-// (rules run without a scene) closing hides the panel at once.
+// routine sees the newer opening and leaves the panel shown, and ends. A panel has at most
+// one closing routine: a close of a panel already on its way out changes nothing. Without
+// a routine runner (rules run without a scene) closing hides the panel at once.
 
 #include "platform/Routine.h"
+#include "platform/RoutineRunner.h"
 
 #include <functional>
 #include <unordered_map>
@@ -58,4 +60,7 @@ private:
     std::unordered_map<const void*, unsigned> openings;
     // Per panel, the opening count its latest running close started from.
     std::unordered_map<const void*, unsigned> closingFrom;
+    // Per panel, its closing routine while it runs.
+    std::unordered_map<const void*, RoutineHandle> closingRoutine;
+    void StopClosing(const void* key);
 };

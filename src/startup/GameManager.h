@@ -513,6 +513,9 @@ public:
     // --- Group inventory panel (interface/GameManager_Inventory.cpp) ---
     void OpenGroupInventory();
     void CloseGroupInventory();
+    // The bag shrinks away, its throw-away marks dropped at once: the marks name places in
+    // this group's list, and another group may be chosen before the bag is gone.
+    void ShrinkAwayGroupInventory();
     void RefreshGroupInventoryPanel(CharacterObject& thisCharGroup);
     // The panel's parts (made with the controller, never null; widgets of every item panel
     // in interface/GameManager_ItemPanelsLayout.cpp); slot i of InventoryContent shows
@@ -663,6 +666,10 @@ public:
     void PressCloseCharacterStats();
     // Redraws the sheet for the chosen member; hides it when no member is chosen.
     void RefreshCharacterStats();
+    // After members of `group` died and left it: the chosen member (its id, -1 for none)
+    // stays chosen at its new place, and its open sheet with it; a chosen member who died
+    // is chosen no more and its sheet closes. Nothing for a group that is not selected.
+    void KeepChosenMemberAfterDeaths(const CharacterObject& group, int chosenId);
     // The perk section folded (false) or shown; PressDisplayPerks flips it with a click.
     void SetDisplayPerks(bool value);
     void PressDisplayPerks();

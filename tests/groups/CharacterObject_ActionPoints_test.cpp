@@ -140,6 +140,29 @@ TEST(Eating, FoodAndMedicineWithThePerksThatChangeThem)
     }
 }
 
+TEST(Eating, MeatThatKillsAMemberWithPerk108TakesItOutOfTheGroupAtOnce)
+{
+    // Found by a whole-game run: the member stayed in the group at 0 health, and the group
+    // acted on with it, until some later check.
+    GroupWorld world;
+    CharacterObject& group = world.Survivors({0, 0}, {1, 2});
+    group.listOfCharacters[0].currentHealth = 1;
+    GivePerk(group, 0, 108);
+    const int survivorId = group.listOfCharacters[1].characterID;
+    group.ConsumeItem(0, 700);
+    ASSERT_EQ(group.listOfCharacters.size(), 1u);
+    EXPECT_EQ(group.listOfCharacters[0].characterID, survivorId);
+    EXPECT_TRUE(group.isCharacterGroupActive);
+    EXPECT_EQ(world.sounds.front(), GameSound::smallHitSound);
+
+    // The last member's death takes the group out of play.
+    group.listOfCharacters[0].currentHealth = 1;
+    GivePerk(group, 0, 108);
+    group.ConsumeItem(0, 709);
+    EXPECT_TRUE(group.listOfCharacters.empty());
+    EXPECT_FALSE(group.isCharacterGroupActive);
+}
+
 TEST(Eating, AdrenalineGivesAPointAndADogEatsLikeADog)
 {
     GroupWorld world;

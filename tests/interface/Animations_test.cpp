@@ -84,6 +84,27 @@ TEST_F(AnimationFixture, ReopeningWhileClosingKeepsThePanelOpen)
     EXPECT_TRUE(animator.IsClosing(&panel));
 }
 
+TEST_F(AnimationFixture, APanelToggledFasterThanItShrinksKeepsOneClosingRoutine)
+{
+    // Found by a whole-game run: Escape pressed every few frames opened and closed the
+    // pause panel before any shrink could end; every close left a routine waiting on the
+    // next opening's tween, and they piled up by the hundred thousand.
+    UiNode panel("panel");
+    PanelAnimator animator(tweens, &runner);
+    for (int i = 0; i < 200; ++i) {
+        animator.OpenPanelWithAnimationScale(panel);
+        Frames(3);
+        animator.ClosePanelWithAnimationScale(panel);
+        animator.ClosePanelWithAnimationScale(panel);   // a second close on its way changes nothing
+        Frames(3);
+        EXPECT_LE(runner.RunningCount(), 1);
+    }
+    Frames(20);
+    EXPECT_EQ(runner.RunningCount(), 0);
+    EXPECT_FALSE(panel.IsActiveSelf());
+    EXPECT_FALSE(animator.IsClosing(&panel));
+}
+
 TEST_F(AnimationFixture, HidingAFloatingItemStopsOnlyItsOwnTweens)
 {
     UiNode root("root");

@@ -11,7 +11,8 @@ namespace {
 
 class ItemSlots : public ::testing::Test, public HudFixture {
 protected:
-    // One survivor (carry 3 + strength) holding these items, chosen on the sheet.
+    // One survivor (carry 3 + strength) holding these items, chosen on the sheet, its bag
+    // up (the bag's slots take clicks only then).
     CharacterObject& Group(std::vector<Item> items, int strength = 7)
     {
         CharacterObject& group = Survivors({0, 0}, {1});
@@ -19,6 +20,7 @@ protected:
         group.inventory = std::move(items);
         Show(group);
         manager.currentSelectedCharacterIndex = 0;
+        manager.GroupInventoryPanel->SetActive(true);
         manager.RefreshGroupInventoryPanel(group);
         return group;
     }
@@ -330,6 +332,27 @@ TEST_F(ItemSlots, MarkedItemsGoAfterTheQuestionOnlyOnce)
     EXPECT_TRUE(manager.indexOfItemsSelectedToThrowAway.empty());
     EXPECT_FALSE(manager.GetGroupInventoryState().shownSlots[0].throwAwayMarkShown);
     EXPECT_EQ(group.inventory.size(), 5u);
+}
+
+TEST_F(ItemSlots, ABagOnItsWayOutDropsItsMarksAndTakesNoClicks)
+{
+    // Found by a whole-game run: a mode closed the bag, another group was chosen while it
+    // shrank, and the marks went on naming places in the new group's list.
+    CharacterObject& group = Group({Item(200), Item(300), Item(11)});
+    manager.OpenGroupInventory();
+    Step(20);
+    Click(InventorySlot(1), PointerButton::left, true);
+    Click(InventorySlot(2), PointerButton::left, true);
+    ASSERT_EQ(manager.indexOfItemsSelectedToThrowAway.size(), 2u);
+    manager.CloseGroupInventory();
+    EXPECT_TRUE(manager.indexOfItemsSelectedToThrowAway.empty());
+    EXPECT_TRUE(manager.GroupInventoryPanel->IsActiveSelf()) << "still shrinking";
+    manager.CharacterStatsPanel.shown = true;
+    Click(InventorySlot(0), PointerButton::left);   // would equip the knife
+    EXPECT_EQ(Ids(group.inventory), (std::vector<int>{200, 300, 11}));
+    EXPECT_TRUE(manager.indexOfItemsSelectedToThrowAway.empty());
+    Step(20);
+    EXPECT_FALSE(manager.GroupInventoryPanel->IsActiveSelf());
 }
 
 TEST_F(ItemSlots, CampSlotsStoreTakeAndScrap)

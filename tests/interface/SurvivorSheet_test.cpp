@@ -82,6 +82,31 @@ TEST(SurvivorSheet, LevelTextDamageAndTheOpenedSheet)
     EXPECT_FALSE(s.treeShown);
 }
 
+TEST(SurvivorSheet, TheChosenMemberAndItsSheetFollowTheDeathsInItsGroup)
+{
+    // Found by a whole-game run: a fight killed a member before the one on the open sheet,
+    // and the sheet went on at a place in the list that held no one.
+    SheetFixture w;
+    CharacterObject& group = w.Show(w.Survivors({0, 0}, {3, 4, 5}));
+    w.manager.OnPressCharacter(2);   // member 5, the last
+    ASSERT_TRUE(w.manager.CharacterStatsPanel.shown);
+    group.listOfCharacters[0].currentHealth = 0;
+    group.CheckAfterAction();
+    ASSERT_EQ(group.listOfCharacters.size(), 2u);
+    EXPECT_EQ(w.manager.currentSelectedCharacterIndex, 1);
+    EXPECT_EQ(w.manager.SelectedMember()->characterID, 5);
+    EXPECT_TRUE(w.manager.IsPanelOpen(w.manager.CharacterStatsPanel));
+    EXPECT_EQ(w.manager.GetSurvivorSheetState().name, "S5");
+
+    // The chosen member's own death closes its sheet and leaves no one chosen.
+    group.listOfCharacters[1].currentHealth = 0;
+    group.CheckAfterAction();
+    EXPECT_EQ(w.manager.currentSelectedCharacterIndex, -1);
+    EXPECT_FALSE(w.manager.IsPanelOpen(w.manager.CharacterStatsPanel));
+    w.Step(30);
+    EXPECT_FALSE(w.manager.CharacterStatsPanel.shown);
+}
+
 TEST(SurvivorSheet, PlusButtonsFollowPointsCapsAndDogs)
 {
     SheetFixture w;

@@ -62,6 +62,7 @@ NullSoundSystem& RunSound()
 constexpr int kWalkRange = 5;                 // farthest cell a random walk aims at
 constexpr int kMaxFramesPerTurn = 20'000;     // a turn that runs longer is stuck
 constexpr int kFramesAfterTheEnd = 300;       // the end screen plays on this long
+constexpr int kMostRoutines = 2'000;          // far above a busy turn's few hundred
 constexpr const char* kSceneName = "wholegame";
 constexpr std::string_view kMissingText = "Localized text not found";
 constexpr const char* kSlotFiles[] = {"saveslot1.txt", "saveslot2.txt", "saveslot3.txt"};
@@ -721,10 +722,12 @@ WholeGameResult WholeGame::Play()
     while (!Stopped() && !M().IsGameOver() && G().turnCounter - firstTurn < options.turnLimit) {
         std::vector<const ActionRow*> legal;
         int total = 0;
-        // The pause screen lies over the map and the interface: only Escape reaches past it.
+        // The pause screen lies over the map and the interface: only Escape reaches past it,
+        // and while it shrinks away a person waits for it to go.
         const bool paused = M().PauseAndSettingsPanel.shown;
+        const bool pauseClosing = paused && !M().IsPanelOpen(M().PauseAndSettingsPanel);
         for (const ActionRow& row : kActions)
-            if ((!paused || row.act == &WholeGame::KeyEscape) && (this->*row.legal)()) {
+            if ((!paused || (row.act == &WholeGame::KeyEscape && !pauseClosing)) && (this->*row.legal)()) {
                 legal.push_back(&row);
                 total += row.weight;
             }
@@ -793,6 +796,11 @@ std::string WholeGame::CheckWorld() const
     const GameManager& m = M();
     std::ostringstream fault;
     auto at = [](HexPoint p) { return "(" + std::to_string(p.X) + "," + std::to_string(p.Y) + ")"; };
+
+    // Routines end: a game that piles them up (a wait that never comes true) slows down
+    // frame after frame until it stalls.
+    if (const int routines = g.routines.RunningCount(); routines > kMostRoutines)
+        return std::to_string(routines) + " routines running at once";
 
     for (const auto& groupPtr : g.listOfCharacterGroups) {
         const CharacterObject& group = *groupPtr;
