@@ -587,8 +587,10 @@ public:
 
     static constexpr float kRockSecondsPerStep = 0.22f;
     // True while one of this group's attack routines has not closed yet (its victim's
-    // death check may still be ahead).
+    // death check may still be ahead): a mutant's attack, or the survivors' own attack or
+    // throw (turn/CharacterObject_Attacks.cpp).
     bool IsMutantAttackRunning() const;
+    bool IsSurvivorAttackRunning() const;
 
     // === Ramming (turn/CharacterObject_Ramming.cpp) ======================================
     // This mutant group is rammed by `characterAttacking`'s car coming in direction code

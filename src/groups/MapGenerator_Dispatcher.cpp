@@ -157,6 +157,12 @@ void MapGenerator::PushCarTo(CharacterObject& thisCharacter, HexPoint moveCarTo)
     if (!HasSelectedPlayerCharacterGroup()) return;
     CarObject* car = GetCarPlaceWithThePoint(thisCharacter.myPoint);
     if (!car) return;
+    // The mode was entered with a point to spend, but the group may have spent it since
+    // (or another group be selected now): no push on credit.
+    if (thisCharacter.actionPoints < 1) {
+        if (manager) manager->SetMessageNotEnoughActionPoints();
+        return;
+    }
     car->MoveCarToByPush(moveCarTo);
     --thisCharacter.actionPoints;
     thisCharacter.RefreshActionPointsUI();

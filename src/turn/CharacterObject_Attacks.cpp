@@ -101,26 +101,42 @@ void RemoveFirst(std::vector<Item>& inventory, int itemId)
     if (it != inventory.end()) inventory.erase(it);
 }
 
+// The routines' names, as the runner knows them (the turn waits for them to close).
+constexpr const char* kNearAttackRoutine = "AttackAtNearCharacterGroupZombie";
+constexpr const char* kRangedAttackRoutine = "AttackAtRangeCharacterGroupZombie";
+constexpr const char* kDriveByRoutine = "DriveByShootingAttackZombie";
+constexpr const char* kThrowRoutine = "ThrowItemAt";
+constexpr const char* kThrowFlightRoutine = "ThrowHEat";
+constexpr const char* kSurvivorAttackRoutines[] = {kNearAttackRoutine, kRangedAttackRoutine, kDriveByRoutine,
+                                                   kThrowRoutine, kThrowFlightRoutine};
+
 }  // namespace
 
 // --- Entry points ---
 
+bool CharacterObject::IsSurvivorAttackRunning() const
+{
+    for (const char* name : kSurvivorAttackRoutines)
+        if (generator.routines.IsRunning(this, name)) return true;
+    return false;
+}
+
 void CharacterObject::AttackNearCharacterGroupZombie(HexPoint thisPoint)
 {
     canAction = false;
-    StartRoutine(AttackAtNearCharacterGroupZombie(thisPoint), "AttackAtNearCharacterGroupZombie");
+    StartRoutine(AttackAtNearCharacterGroupZombie(thisPoint), kNearAttackRoutine);
 }
 
 void CharacterObject::AttackRangedCharacterGroupZombie(HexPoint thisPoint)
 {
     canAction = false;
-    StartRoutine(AttackAtRangeCharacterGroupZombie(thisPoint), "AttackAtRangeCharacterGroupZombie");
+    StartRoutine(AttackAtRangeCharacterGroupZombie(thisPoint), kRangedAttackRoutine);
 }
 
 void CharacterObject::DriveByShootingAtZombie(HexPoint thisPoint)
 {
     canAction = false;
-    StartRoutine(DriveByShootingAttackZombie(thisPoint), "DriveByShootingAttackZombie");
+    StartRoutine(DriveByShootingAttackZombie(thisPoint), kDriveByRoutine);
 }
 
 void CharacterObject::AttackPointWithThrowable(HexPoint thisPoint)
@@ -129,7 +145,7 @@ void CharacterObject::AttackPointWithThrowable(HexPoint thisPoint)
     // the chosen item there is nothing to throw.
     if (!canAction || !HoldsItem(*this, GetThrowableItemBeingUsed().itemID)) return;
     canAction = false;
-    StartRoutine(ThrowItemAt(thisPoint), "ThrowItemAt");
+    StartRoutine(ThrowItemAt(thisPoint), kThrowRoutine);
 }
 
 // --- Melee ---
@@ -391,7 +407,7 @@ void CharacterObject::SetThrowableItemWeapon(int weaponID, HexPoint thisPoint)
             characterTrowableItem.sprite = manager->throwableWeaponSprites[static_cast<std::size_t>(picture)];
     }
     const Vec2 landing = generator.PositionOf(thisPoint) + Vec2{0.0f, kThrowRaise};
-    StartRoutine(ThrowHEat(landing, thisPoint, weaponID), "ThrowHEat");
+    StartRoutine(ThrowHEat(landing, thisPoint, weaponID), kThrowFlightRoutine);
 }
 
 Routine CharacterObject::ThrowHEat(Vec2 targetPosition, HexPoint targetPoint, int itemId)

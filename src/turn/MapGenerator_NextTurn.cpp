@@ -13,8 +13,9 @@
 //   StruckWithThunderbolt()             1 in 3 while a thunderstorm has 2+ turns left
 //   WaitSeconds 0.25
 //   WaitNumberOfFramesAccordingToGroupsAndTimeMove()   active groups + 1 frames
-//   frames until the mutants are done   their turn and every attack closed (a rock thrown
-//                                       late lands, and kills, after the waits above)
+//   frames until the attacks are done   the mutants' turn and every attack closed (a rock
+//                                       thrown late lands, and kills, after the waits above;
+//                                       so may a counter-strike on a survivors' attack)
 //   the last frame, all in one go:
 //     RefreshCampPanels()               the open parts of the camp panel
 //     ButtonNextTurn shown
@@ -35,7 +36,7 @@
 // Nothing after a loss saves (the loss deleted the slot).
 //
 // Also: HasPlayerSurvivorGroupWithPointToGo, MovePlayerGroupsWithPointToGo,
-// WaitNumberOfFramesAccordingToGroupsAndTimeMove, AreMutantsStillActing, AllPlayerGroupsOutOfActionPoints,
+// WaitNumberOfFramesAccordingToGroupsAndTimeMove, AreAttacksStillRunning, AllPlayerGroupsOutOfActionPoints,
 // ListOfCharacterGroupPointers, IsTurnRunning, HiddenEffectSprite, NightOverlaySprite.
 
 #include "world/MapGenerator.h"
@@ -57,9 +58,9 @@ constexpr double kAfterStandingMovesSeconds = 0.25;
 constexpr double kAfterEventsSeconds = 0.25;
 constexpr int kThunderboltOneIn = 3;
 constexpr int kThunderstormTurnsForLightning = 2;   // rain turns left at which lightning can strike
-// The longest the turn waits for the mutants' last attacks: a rock thrown across the
+// The longest the turn waits for the last attacks: a rock thrown across the
 // longest range, its landing and the victim's death, with room to spare.
-constexpr double kMostSecondsForMutantAttacks = 10.0;
+constexpr double kMostSecondsForAttacks = 10.0;
 
 }  // namespace
 
@@ -166,9 +167,10 @@ Routine MapGenerator::OnNextTurnClick()
     Routine frames = WaitNumberOfFramesAccordingToGroupsAndTimeMove();
     co_await frames;
     if (lost()) co_return;
-    // The survivors get their turn back only once every attack on them has closed: before,
-    // a member already killed would still stand in the group.
-    for (double waited = 0; AreMutantsStillActing() && waited < kMostSecondsForMutantAttacks;
+    // The survivors get their turn back only once every attack has closed: before, a member
+    // already killed would still stand in the group, and a group still attacking would be
+    // handed its action points for the next turn mid-swing.
+    for (double waited = 0; AreAttacksStillRunning() && waited < kMostSecondsForAttacks;
          waited += frameClock ? frameClock->DeltaTime() : 1.0 / 60) {
         co_await WaitFrames{1};
         if (lost()) co_return;
@@ -277,11 +279,13 @@ Routine MapGenerator::WaitNumberOfFramesAccordingToGroupsAndTimeMove()
     co_await WaitFrames{activeGroups + 1};
 }
 
-bool MapGenerator::AreMutantsStillActing() const
+bool MapGenerator::AreAttacksStillRunning() const
 {
     if (routines.IsRunning(this, "CheckForNPCActions")) return true;
-    for (const auto& group : listOfCharacterGroups)
+    for (const auto& group : listOfCharacterGroups) {
         if (group->IsMutantGroup() && group->IsMutantAttackRunning()) return true;
+        if (!group->IsMutantGroup() && group->IsSurvivorAttackRunning()) return true;
+    }
     return false;
 }
 

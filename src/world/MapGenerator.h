@@ -609,8 +609,8 @@ public:
     Routine MovePlayerGroupsWithPointToGo(std::vector<CharacterObject*> listOfPlayerGroups);
     // Counts the active groups once, then waits that many frames plus one.
     Routine WaitNumberOfFramesAccordingToGroupsAndTimeMove();
-    // True while the mutants' turn still runs or one of their attacks has not closed.
-    bool AreMutantsStillActing() const;
+    // True while the mutants' turn still runs or an attack of any group has not closed.
+    bool AreAttacksStillRunning() const;
     // False as soon as an active player group has action points left; otherwise true,
     // except once the game is lost (then false, so no automatic turn starts).
     bool AllPlayerGroupsOutOfActionPoints() const;

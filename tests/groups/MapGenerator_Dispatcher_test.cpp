@@ -272,6 +272,19 @@ TEST_F(DispatcherTest, PushWithoutACarOrWithoutASelectedPlayerGroupCostsNothing)
     EXPECT_EQ(generator.listOfUsableCars[0]->myPoint, (HexPoint{0, 0}));
 }
 
+TEST_F(DispatcherTest, APushModeOutlivingItsLastPointPushesNothing)
+{
+    // Found by a whole-game run: the mode was entered with a point, the point went on a
+    // split meanwhile, and the push on a marked hex took the group below zero.
+    AddCar({0, 0});
+    manager.isPushingCarMode = true;
+    generator.SetPossibleCarPushPoints();
+    a.actionPoints = 0;
+    generator.DoPlayerActions({1, 0});
+    EXPECT_EQ(a.actionPoints, 0);
+    EXPECT_EQ(generator.listOfUsableCars[0]->myPoint, (HexPoint{0, 0}));
+}
+
 TEST_F(DispatcherTest, DeselectingHidesEveryRingAndClearsTheSelection)
 {
     b.SelectCharacterGroup();

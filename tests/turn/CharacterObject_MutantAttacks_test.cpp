@@ -223,3 +223,31 @@ TEST(MutantAttack, TheSurvivorsGetTheirTurnBackOnlyOnceTheLastAttackHasClosed)
     EXPECT_TRUE(w.manager.ButtonNextTurn.shown);
     EXPECT_EQ(w.survivors->listOfCharacters.size(), 1u);
 }
+
+TEST(MutantAttack, ATurnEndedMidAttackWaitsForTheCounterStrikeToClose)
+{
+    // The player may end the turn while the survivors' own attack still plays; the horde's
+    // blow back may kill a member after the turn's waits. The turn comes back only after.
+    MutantFight w(0, Where::open);
+    w.survivors->listOfCharacters[0].currentHealth = 1;
+    CharacterStats healthy = w.survivors->listOfCharacters[0];
+    healthy.currentHealth = 100;
+    w.survivors->listOfCharacters.push_back(healthy);
+    w.manager.autoSave = 0;
+    // A horde that holds still in its own turn: only the blow back can kill.
+    w.horde->CharacterGroupBehavior = CharacterObject::GroupBehavior::guard;
+    for (int i = 0; i < 400; ++i) w.random.QueueInts({0});
+    w.survivors->AttackNearCharacterGroupZombie(kNext);
+    w.generator.ClickOn_NextTurn();
+    bool hit = false;
+    for (int i = 0; i < 2000 && (w.generator.IsTurnRunning() || w.survivors->IsSurvivorAttackRunning()); ++i) {
+        w.Step();
+        hit = hit || w.SurvivorHealth() <= 0;
+        if (!w.manager.ButtonNextTurn.shown) continue;
+        for (const CharacterStats& member : w.survivors->listOfCharacters) {
+            ASSERT_GT(member.currentHealth, 0) << "the next turn button is back beside a dead member";
+        }
+    }
+    EXPECT_TRUE(hit) << "the horde struck back";
+    EXPECT_FALSE(w.generator.IsTurnRunning());
+}
