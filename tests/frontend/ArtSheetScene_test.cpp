@@ -1,3 +1,4 @@
+#include "SeededScenes.h"
 #include "frontend/ArtSheetScene.h"
 #include "frontend/GameScenes.h"
 #include "platform/FrameLoop.h"
@@ -13,7 +14,7 @@ class ArtSheetSceneTest : public ::testing::Test {
 protected:
     ArtSheetSceneTest() : loop(scenes, atlas, display)
     {
-        RegisterGameScenes(scenes);
+        RegisterSeededGameScenes(scenes);
         renderer.width = 1280;
         renderer.height = 720;
     }

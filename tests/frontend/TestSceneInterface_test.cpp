@@ -1,3 +1,4 @@
+#include "SeededScenes.h"
 #include "frontend/GameScenes.h"
 #include "frontend/TestScene.h"
 #include "platform/FrameLoop.h"
@@ -15,7 +16,7 @@ class TestSceneInterfaceTest : public ::testing::Test {
 protected:
     TestSceneInterfaceTest() : loop(scenes, atlas, display)
     {
-        RegisterGameScenes(scenes);
+        RegisterSeededGameScenes(scenes);
         renderer.width = 1280;
         renderer.height = 720;
     }

@@ -1,3 +1,4 @@
+#include "SeededScenes.h"
 #include "frontend/GameScenes.h"
 #include "frontend/TestScene.h"
 #include "platform/FrameLoop.h"
@@ -14,7 +15,7 @@ class TestSceneTest : public ::testing::Test {
 protected:
     TestSceneTest() : loop(scenes, atlas, display)
     {
-        RegisterGameScenes(scenes);
+        RegisterSeededGameScenes(scenes);
         renderer.width = 1280;
         renderer.height = 720;
     }

@@ -9,6 +9,7 @@
 #include "turn/SuppliesScript.h"
 #include "world/WalkableCell.h"
 
+#include <algorithm>
 #include <vector>
 
 TEST_F(GameplaySceneTest, EachCrateShowsItsTypesPictureInSight)
@@ -17,10 +18,16 @@ TEST_F(GameplaySceneTest, EachCrateShowsItsTypesPictureInSight)
     MapGenerator& g = Scene().Generator();
     ASSERT_NE(g.selectedCharacterGroup, nullptr);
     const HexPoint home = g.selectedCharacterGroup->myPoint;
+    // The map is new each run: free cells in sight near the group, the nearest first.
     std::vector<HexPoint> spots;
-    for (HexPoint p : g.PointsWithinRange(home, 1))
-        if (p != home && g.IsPointAccessibleForSupply(p) && !g.HasAnySupply(p)) spots.push_back(p);
-    ASSERT_GE(spots.size(), 2u) << "no two free cells next to the first group";
+    for (int range = 1; range <= 3 && spots.size() < 2; ++range)
+        for (HexPoint p : g.PointsWithinRange(home, range)) {
+            const WalkableCell* cell = g.CellAt(p);
+            const bool taken = std::find(spots.begin(), spots.end(), p) != spots.end();
+            if (cell && cell->IsInSight() && !taken && g.IsPointAccessibleForSupply(p) && !g.HasAnySupply(p))
+                spots.push_back(p);
+        }
+    ASSERT_GE(spots.size(), 2u) << "no two free cells in sight near the first group";
 
     g.SetSupplies(spots[0], 0);
     g.SetSupplies(spots[1], 1);
@@ -40,7 +47,7 @@ TEST_F(GameplaySceneTest, EachCrateShowsItsTypesPictureInSight)
     EXPECT_EQ(second.picture.sprite, military);
     for (const EffectObject* crate : {&first, &second}) {
         EXPECT_TRUE(crate->IsActive());
-        EXPECT_EQ(crate->transform.color, Color::White()) << "next to the group, in sight";
+        EXPECT_EQ(crate->transform.color, Color::White()) << "near the group, in sight";
     }
     SaveShot("crates_on_map.png");
 }

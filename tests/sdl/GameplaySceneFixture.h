@@ -4,10 +4,12 @@
 // GameplaySceneTest starts the gameplay scene. SaveShot writes the next frame to
 // HEXODUS_SHOT_DIR when that is set (to look at it).
 
+#include "SeededScenes.h"
 #include "frontend/GameScenes.h"
 #include "platform/FrameLoop.h"
 #include "platform/HeadlessDisplay.h"
 #include "platform/Input.h"
+#include "platform/Random.h"
 #include "platform/SpriteAtlas.h"
 #include "platform/UiNode.h"
 #include "platform/sdl/SdlImageFile.h"
@@ -18,6 +20,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -34,7 +37,7 @@ protected:
         o.software = true;
         renderer = SdlRenderer::Create(o);
         ASSERT_NE(renderer, nullptr);
-        RegisterGameScenes(scenes);
+        RegisterSeededGameScenes(scenes);
     }
     void TearDown() override
     {

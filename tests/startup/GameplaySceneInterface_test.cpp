@@ -1,6 +1,7 @@
 // The gameplay scene's interface and camera driven through the frame loop on a
 // 1280 x 720 screen (interface scale 1).
 
+#include "SeededScenes.h"
 #include "frontend/GameScenes.h"
 #include "groups/CharacterObject.h"
 #include "platform/FrameLoop.h"
@@ -20,7 +21,7 @@ class GameplayInterfaceTest : public ::testing::Test {
 protected:
     GameplayInterfaceTest() : loop(scenes, atlas, display)
     {
-        RegisterGameScenes(scenes);
+        RegisterSeededGameScenes(scenes);
         renderer.width = 1280;
         renderer.height = 720;
     }

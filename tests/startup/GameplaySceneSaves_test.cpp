@@ -2,6 +2,7 @@
 // writes no slot, a saved game loaded through the scene, the pause hooks, and save and
 // exit from the pause panel back to the menu. Each test has its own data folder.
 
+#include "SeededScenes.h"
 #include "frontend/OptionsPanel.h"
 #include "platform/UiNode.h"
 #include "SaveFixture.h"
@@ -29,7 +30,7 @@ protected:
     GameplaySceneSaves() : folder(FreshSaveFolder()), store(folder / "hexodus"), loop(scenes, atlas, display)
     {
         setenv("XDG_DATA_HOME", folder.c_str(), 1);
-        RegisterGameScenes(scenes);
+        RegisterSeededGameScenes(scenes);
         renderer.width = 1280;
         renderer.height = 720;
     }

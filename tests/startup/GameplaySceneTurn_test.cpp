@@ -1,5 +1,6 @@
 // The gameplay scene's turn: Space ends it, the counter grows, and night darkens the map.
 
+#include "SeededScenes.h"
 #include "frontend/GameScenes.h"
 #include "platform/FrameLoop.h"
 #include "platform/HeadlessDisplay.h"
@@ -16,7 +17,7 @@ class GameplaySceneTurn : public ::testing::Test {
 protected:
     GameplaySceneTurn() : loop(scenes, atlas, display)
     {
-        RegisterGameScenes(scenes);
+        RegisterSeededGameScenes(scenes);
         renderer.width = 1280;
         renderer.height = 720;
     }

@@ -1,6 +1,7 @@
 // The gameplay scene: a new standard map, drawn, with hover, the grid key and the controllers
 // registered under their tags.
 
+#include "SeededScenes.h"
 #include "frontend/GameScenes.h"
 #include "groups/CharacterObject.h"
 #include "platform/FrameLoop.h"
@@ -25,7 +26,7 @@ class GameplaySceneTest : public ::testing::Test {
 protected:
     GameplaySceneTest() : loop(scenes, atlas, display)
     {
-        RegisterGameScenes(scenes);
+        RegisterSeededGameScenes(scenes);
         renderer.width = 1280;
         renderer.height = 720;
     }
