@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+class UiLayoutElement;
 class UiNode;
 class UiSystem;
 struct UiDrawContext;
@@ -59,6 +60,9 @@ public:
     // clipping component limits the drawing and the hits of the node's descendants to it.
     virtual bool IsRaycastTarget() const { return false; }
     virtual bool ClipsDescendants() const { return false; }
+    // The per-child layout options, when this component is them (a layout reads them for
+    // every child every frame: no cast).
+    virtual const UiLayoutElement* AsLayoutElement() const { return nullptr; }
     virtual void Draw(UiDrawContext&) const {}
 
     // Layout, run by UiNode::LayoutNow over a subtree, parents first: BeforeChildrenLayout

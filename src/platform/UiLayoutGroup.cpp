@@ -8,28 +8,38 @@
 
 namespace {
 
+// The child's enabled layout options, if it has some.
+const UiLayoutElement* LayoutElementOf(const UiNode& child)
+{
+    for (const auto& c : child.Components())
+        if (const UiLayoutElement* e = c->AsLayoutElement(); e && e->IsEnabled()) return e;
+    return nullptr;
+}
+
 bool TakesPart(const UiNode& child)
 {
     if (!child.IsActiveSelf()) return false;
-    const auto* element = child.Get<UiLayoutElement>();
-    return !(element && element->IsEnabled() && element->ignoreLayout);
+    const UiLayoutElement* element = LayoutElementOf(child);
+    return !(element && element->ignoreLayout);
 }
 
-std::vector<UiNode*> LaidOutChildren(const UiNode& node)
+// Into `list` (cleared): a layout runs every frame, so its lists keep their storage.
+void LaidOutChildren(const UiNode& node, std::vector<UiNode*>& list)
 {
-    std::vector<UiNode*> list;
+    list.clear();
     for (int i = 0; i < node.ChildCount(); ++i)
         if (TakesPart(*node.Child(i))) list.push_back(node.Child(i));
-    return list;
 }
 
-// The child's size along the line: preferred when asked and known, else its own.
-Vec2 ChildSize(const UiNode& child, bool preferredAlong, bool horizontal)
+// The child's size along the line: preferred when asked and known, else its own (in a
+// parent of size `parentSize`).
+Vec2 ChildSize(const UiNode& child, Vec2 parentSize, bool preferredAlong, bool horizontal)
 {
-    Vec2 size = child.Size();
+    const Rect own = child.LocalRectIn({0.0f, 0.0f, parentSize.x, parentSize.y});
+    Vec2 size{own.w, own.h};
     if (!preferredAlong) return size;
     std::optional<Vec2> pref = child.PreferredSize();
-    if (const auto* e = child.Get<UiLayoutElement>(); e && e->IsEnabled()) {
+    if (const UiLayoutElement* e = LayoutElementOf(child)) {
         Vec2 p = pref.value_or(size);
         if (e->preferredWidth >= 0) p.x = e->preferredWidth;
         if (e->preferredHeight >= 0) p.y = e->preferredHeight;
@@ -55,22 +65,21 @@ void PlaceTopLeft(UiNode& child, Vec2 topLeft, Vec2 size)
 
 } // namespace
 
-int UiLayoutGroup::GridColumns(int childCount) const
+int UiLayoutGroup::GridColumns(int childCount, float width) const
 {
     if (constraintCount > 0) return constraintCount;
-    const float inner = Node().Size().x - paddingLeft - paddingRight;
+    const float inner = width - paddingLeft - paddingRight;
     const int fit = static_cast<int>(std::floor((inner + spacing.x) / std::max(1.0f, cellSize.x + spacing.x)));
     return std::max(1, std::min(fit, std::max(1, childCount)));
 }
 
-std::optional<Vec2> UiLayoutGroup::PreferredSize() const
+Vec2 UiLayoutGroup::PreferredSizeOf(const std::vector<UiNode*>& list, Vec2 ownSize) const
 {
-    const auto list = LaidOutChildren(Node());
     const float n = static_cast<float>(list.size());
     const float padW = paddingLeft + paddingRight;
     const float padH = paddingTop + paddingBottom;
     if (kind == Kind::grid) {
-        const int cols = GridColumns(static_cast<int>(list.size()));
+        const int cols = GridColumns(static_cast<int>(list.size()), ownSize.x);
         const int rows = list.empty() ? 0 : (static_cast<int>(list.size()) + cols - 1) / cols;
         const int shownCols = std::min(cols, static_cast<int>(list.size()));
         return Vec2{padW + shownCols * cellSize.x + std::max(0, shownCols - 1) * spacing.x,
@@ -79,7 +88,7 @@ std::optional<Vec2> UiLayoutGroup::PreferredSize() const
     const bool horizontal = kind == Kind::horizontal;
     float along = 0.0f, across = 0.0f;
     for (const UiNode* c : list) {
-        const Vec2 s = ChildSize(*c, preferredAlong, horizontal);
+        const Vec2 s = ChildSize(*c, ownSize, preferredAlong, horizontal);
         along += horizontal ? s.x : s.y;
         across = std::max(across, horizontal ? s.y : s.x);
     }
@@ -87,12 +96,25 @@ std::optional<Vec2> UiLayoutGroup::PreferredSize() const
     return horizontal ? Vec2{padW + along, padH + across} : Vec2{padW + across, padH + along};
 }
 
+std::optional<Vec2> UiLayoutGroup::PreferredSize() const
+{
+    thread_local std::vector<UiNode*> list;
+    std::vector<UiNode*> mine;
+    mine.swap(list);   // a nested group asked from inside uses a list of its own
+    LaidOutChildren(Node(), mine);
+    const Vec2 size = PreferredSizeOf(mine, Node().Size());
+    mine.swap(list);
+    return size;
+}
+
 void UiLayoutGroup::BeforeChildrenLayout()
 {
     if (kind == Kind::grid || !stretchAcross) return;
     const Vec2 size = Node().Size();
     const bool horizontal = kind == Kind::horizontal;
-    for (UiNode* c : LaidOutChildren(Node())) {
+    thread_local std::vector<UiNode*> list;
+    LaidOutChildren(Node(), list);
+    for (UiNode* c : list) {
         c->anchorMin = c->anchorMax = {0.0f, 1.0f};
         if (horizontal)
             c->sizeDelta.y = size.y - paddingTop - paddingBottom;
@@ -103,11 +125,19 @@ void UiLayoutGroup::BeforeChildrenLayout()
 
 void UiLayoutGroup::AfterChildrenLayout()
 {
-    const auto list = LaidOutChildren(Node());
-    if (list.empty()) return;
+    thread_local std::vector<UiNode*> storage;
+    std::vector<UiNode*> list;
+    list.swap(storage);   // children's preferred sizes may run other groups' layout code
+    LaidOutChildren(Node(), list);
+    if (!list.empty()) PlaceChildren(list);
+    list.swap(storage);
+}
+
+void UiLayoutGroup::PlaceChildren(const std::vector<UiNode*>& list)
+{
     const Vec2 size = Node().Size();
     const Vec2 inner{size.x - paddingLeft - paddingRight, size.y - paddingTop - paddingBottom};
-    const Vec2 pref = *PreferredSize();
+    const Vec2 pref = PreferredSizeOf(list, size);
     const Vec2 block{pref.x - paddingLeft - paddingRight, pref.y - paddingTop - paddingBottom};
     // Offsets of the whole block inside the inner rectangle, measured right and down.
     const float ax = AlignX(childAlignment);
@@ -115,7 +145,7 @@ void UiLayoutGroup::AfterChildrenLayout()
     const Vec2 start{paddingLeft + (inner.x - block.x) * ax, paddingTop + (inner.y - block.y) * ay};
 
     if (kind == Kind::grid) {
-        const int cols = GridColumns(static_cast<int>(list.size()));
+        const int cols = GridColumns(static_cast<int>(list.size()), size.x);
         for (std::size_t i = 0; i < list.size(); ++i) {
             const int col = static_cast<int>(i) % cols;
             const int row = static_cast<int>(i) / cols;
@@ -127,7 +157,7 @@ void UiLayoutGroup::AfterChildrenLayout()
     const bool horizontal = kind == Kind::horizontal;
     float cursor = 0.0f;
     for (UiNode* c : list) {
-        const Vec2 s = ChildSize(*c, preferredAlong, horizontal);
+        const Vec2 s = ChildSize(*c, size, preferredAlong, horizontal);
         if (horizontal) {
             const float y = start.y + (block.y - s.y) * ay;
             PlaceTopLeft(*c, {start.x + cursor, y}, s);

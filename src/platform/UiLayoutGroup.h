@@ -8,6 +8,10 @@
 #include "platform/UiComponent.h"
 #include "platform/UiTypes.h"
 
+#include <vector>
+
+class UiNode;
+
 class UiLayoutGroup final : public UiComponent {
 public:
     enum class Kind { horizontal, vertical, grid };
@@ -32,12 +36,15 @@ public:
     void AfterChildrenLayout() override;
 
 private:
-    int GridColumns(int childCount) const;
+    int GridColumns(int childCount, float width) const;
+    void PlaceChildren(const std::vector<UiNode*>& children);
+    Vec2 PreferredSizeOf(const std::vector<UiNode*>& children, Vec2 ownSize) const;
 };
 
 // Per-child layout options.
 class UiLayoutElement final : public UiComponent {
 public:
+    const UiLayoutElement* AsLayoutElement() const override { return this; }
     bool ignoreLayout = false;
     float preferredWidth = -1.0f;    // < 0: no opinion
     float preferredHeight = -1.0f;   // < 0: no opinion
