@@ -19,6 +19,7 @@
 #include "camp/Location.h"
 #include "groups/CharacterObject.h"
 #include "interface/ItemSlotScript.h"
+#include "platform/Clock.h"
 #include "platform/FrameLoop.h"
 #include "platform/HeadlessDisplay.h"
 #include "platform/Input.h"
@@ -282,6 +283,12 @@ private:
 
     void Frame();
     void Frames(int n) { for (int i = 0; i < n && !Stopped(); ++i) Frame(); }
+    // A pause of n sixtieths of a second is a time, whatever the clock's step.
+    int PauseFrames(int sixtieths) const
+    {
+        const std::int64_t micros = sixtieths * (kMicrosPerSecond / 60);
+        return static_cast<int>(std::max<std::int64_t>(1, (micros + options.frameMicros / 2) / std::max<std::int64_t>(options.frameMicros, 1)));
+    }
     bool Stopped() const { return !result.fault.empty(); }
     void Key(::Key key);
     void Click(HexPoint point);
@@ -750,7 +757,7 @@ WholeGameResult WholeGame::Play()
         ++result.timesChosen[chosen->name];
         (this->*chosen->act)();
         Check(chosen->name);
-        Frames(player.Range(1, std::max(1, options.maxPauseFrames) + 1));
+        Frames(PauseFrames(player.Range(1, std::max(1, options.maxPauseFrames) + 1)));
         Check("frames after the action");
     }
     result.turns = G().turnCounter - firstTurn;

@@ -17,6 +17,8 @@ struct WholeGameOptions {
     int difficulty = -1;                 // 0 easy, 1 normal, 2 hard; -1 drawn by the seed
     std::int64_t frameMicros = 1'000'000 / 60;   // fake-clock step of one frame
     int maxPauseFrames = 8;              // a person's pause between two clicks: 1 to n frames
+                                         // of 1/60 s, as many frames of frameMicros as that
+                                         // time takes (at least one)
     int drawEveryFrames = 0;             // draw the scene every n frames (0: never)
     int keptActions = 20;                // how many of the last actions a fault report shows
     bool checkEveryFrame = false;        // replaying a fault: find the frame that broke the rule
