@@ -73,6 +73,9 @@ public:
     virtual std::optional<Vec2> PreferredSize() const { return std::nullopt; }
     virtual void BeforeChildrenLayout() {}
     virtual void AfterChildrenLayout() {}
+    // True for a component that overrides either of the two above: the layout pass calls
+    // only those (it runs every frame over every active node).
+    virtual bool HasLayoutSteps() const { return false; }
 
 private:
     friend class UiNode;

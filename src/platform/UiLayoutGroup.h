@@ -34,6 +34,7 @@ public:
     std::optional<Vec2> PreferredSize() const override;
     void BeforeChildrenLayout() override;
     void AfterChildrenLayout() override;
+    bool HasLayoutSteps() const override { return true; }
 
 private:
     int GridColumns(int childCount, float width) const;
@@ -57,4 +58,5 @@ public:
     bool fitWidth;
     bool fitHeight;
     void AfterChildrenLayout() override;
+    bool HasLayoutSteps() const override { return true; }
 };

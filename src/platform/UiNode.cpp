@@ -287,9 +287,9 @@ void UiNode::LayoutActive()
     // Layout steps place and size nodes but never show or hide one: below an active node
     // a component's own flag is all that decides.
     for (std::size_t i = 0; i < components.size(); ++i)
-        if (components[i]->enabled) components[i]->BeforeChildrenLayout();
+        if (components[i]->enabled && components[i]->HasLayoutSteps()) components[i]->BeforeChildrenLayout();
     for (std::size_t i = 0; i < children.size(); ++i)
         if (children[i]->activeSelf) children[i]->LayoutActive();
     for (std::size_t i = 0; i < components.size(); ++i)
-        if (components[i]->enabled) components[i]->AfterChildrenLayout();
+        if (components[i]->enabled && components[i]->HasLayoutSteps()) components[i]->AfterChildrenLayout();
 }

@@ -32,6 +32,7 @@ public:
     bool Handles(UiEventKind kind) const override { return kind == UiEventKind::scroll; }
     void OnPointerEvent(const UiPointerEvent& event) override;
     void AfterChildrenLayout() override;
+    bool HasLayoutSteps() const override { return true; }
 
 private:
     void SetPosition(Vec2 p);

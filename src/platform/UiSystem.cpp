@@ -162,16 +162,18 @@ void UiSystem::AddToPlan(UiNode& node, int parent) const
 {
     if (!node.IsActiveSelf()) return;
     const int index = static_cast<int>(plan.nodes.size());
-    plan.nodes.push_back({&node, parent});
+    plan.nodes.push_back({&node, parent, false});
     // Below an active node a component is active exactly when it is enabled.
     for (const auto& c : node.Components())
         if (c->IsEnabled()) {
             plan.components.push_back(c.get());
-            plan.layout.push_back({c.get(), false});
+            if (c->HasLayoutSteps()) plan.layout.push_back({c.get(), false});
         }
+    const std::size_t firstChild = plan.nodes.size();
     for (int i = 0; i < node.ChildCount(); ++i) AddToPlan(*node.Child(i), index);
+    plan.nodes[static_cast<std::size_t>(index)].hasChildren = plan.nodes.size() > firstChild;
     for (const auto& c : node.Components())
-        if (c->IsEnabled()) plan.layout.push_back({c.get(), true});
+        if (c->IsEnabled() && c->HasLayoutSteps()) plan.layout.push_back({c.get(), true});
 }
 
 UiNode* UiSystem::HitInCanvas(std::size_t canvas, Vec2 point) const
@@ -186,6 +188,17 @@ UiNode* UiSystem::HitInCanvas(std::size_t canvas, Vec2 point) const
         const PlanNode& entry = plan.nodes[static_cast<std::size_t>(i)];
         const UiNode& node = *entry.node;
         HitScratch& here = hitScratch[static_cast<std::size_t>(i)];
+        bool target = false, clips = false;
+        for (const auto& c : node.Components())
+            if (c->IsEnabled()) {
+                target = target || c->IsRaycastTarget();
+                clips = clips || c->ClipsDescendants();
+            }
+        // A leaf that is no target needs no place: nothing is hit there, nothing below it.
+        if (!target && !entry.hasChildren) {
+            here.outside = true;
+            continue;
+        }
         if (entry.parent < 0) {
             here = {node.LocalRect(), plan.canvases[canvas]->CanvasToScreenMap(), {}, false, false};
         } else {
@@ -197,12 +210,6 @@ UiNode* UiSystem::HitInCanvas(std::size_t canvas, Vec2 point) const
             here.clip = up.clip;
             here.clipped = up.clipped;
         }
-        bool target = false, clips = false;
-        for (const auto& c : node.Components())
-            if (c->IsEnabled()) {
-                target = target || c->IsRaycastTarget();
-                clips = clips || c->ClipsDescendants();
-            }
         if (target && here.rect.Contains(here.map.Inverse().Apply(point))) hit = entry.node;
         if (clips) {
             const Rect bounds = ScreenBounds(here.rect, here.map);

@@ -124,6 +124,7 @@ private:
     struct PlanNode {
         UiNode* node;
         int parent;            // index in `nodes`; -1 for a canvas root
+        bool hasChildren;      // active children follow it in `nodes`
     };
     struct LayoutStep {
         UiComponent* component;
