@@ -271,8 +271,11 @@ bool UiNode::ContainsScreenPoint(Vec2 screenPixels) const
 
 std::optional<Vec2> UiNode::PreferredSize() const
 {
+    // Asked for every child of every list each frame: one climb for the node, not one a
+    // component.
+    if (components.empty() || !IsActiveInHierarchy()) return std::nullopt;
     for (const auto& c : components)
-        if (c->IsActiveAndEnabled())
+        if (c->enabled)
             if (auto s = c->PreferredSize()) return s;
     return std::nullopt;
 }
