@@ -10,7 +10,9 @@
 //   ButtonDown/Up     focus, down, up, click, drop, endDrag
 //   Update            LayoutAll, RefreshHover, Update, LateUpdate, graveyard
 //   BuildDrawList     LayoutAll, DrawNode per canvas
-//   Raycast           WalkHits per canvas, top canvas first
+//   Plan, AddToPlan   the active nodes, their components and layout steps, flattened;
+//                     rebuilt when the activity version moves
+//   Raycast           HitInCanvas over the plan, top canvas first
 
 namespace {
 
