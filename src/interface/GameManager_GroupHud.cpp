@@ -141,9 +141,10 @@ void GameManager::SetHideCharacterGroupInfo()
     for (UiNode* panel : {CharactersViewPanel, CharactersActionPanel, CharactersGroupInfoPanel}) SetShown(panel, false);
 }
 
-void GameManager::ResetAllPreviousCharacterListings()
+void GameManager::ResetAllPreviousCharacterListings(int keepFirst)
 {
-    for (UiNode* card : characterGroupListingList) card->SetActive(false);
+    for (std::size_t i = 0; i < characterGroupListingList.size(); ++i)
+        if (static_cast<int>(i) >= keepFirst) characterGroupListingList[i]->SetActive(false);
 }
 
 void GameManager::HideAllCharactersCardSelections()
@@ -238,7 +239,9 @@ void GameManager::ShowAndRefreshCharacterGroupInfo(CharacterObject& thisCharacte
     KeepSurvivorIndexForSelectedGroup();
     // 1
     for (UiNode* panel : {CharactersViewPanel, CharactersActionPanel, CharactersGroupInfoPanel}) panel->SetActive(true);
-    ResetAllPreviousCharacterListings();
+    // Only the cards past the group are hidden: the members' own stay up (RefreshMemberCard
+    // shows them), so a refresh does not hide and show every card again.
+    ResetAllPreviousCharacterListings(static_cast<int>(thisCharacterGroup.listOfCharacters.size()));
     if (!CharacterStatsPanel.shown) HideAllCharactersCardSelections();
     // 2
     group.RefreshActionPointsUI();

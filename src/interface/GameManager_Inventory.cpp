@@ -76,7 +76,8 @@ void GameManager::RefreshGroupInventoryPanel(CharacterObject& thisCharGroup)
     const int c = thisCharGroup.GetMaxCarryValue();
     if (auto* text = InventoryCountText->Get<UiText>()) text->text = std::to_string(n) + " / " + std::to_string(c);
     SetShown(InventoryOverCapacityWarning, n > c);
-    for (int i = 0; i < InventoryContent->ChildCount(); ++i) InventoryContent->Child(i)->SetActive(false);
+    // Slots past the list hide; the list's own stay up (no hiding and showing them all).
+    for (int i = n; i < InventoryContent->ChildCount(); ++i) InventoryContent->Child(i)->SetActive(false);
     for (int i = 0; i < n; ++i) {
         UiNode& slot = InventorySlotAt(i);
         slot.SetActive(true);

@@ -371,8 +371,8 @@ public:
     void RefreshActionPointsText(const CharacterObject& group);
     // Hides the view, action and information panels (no group selected).
     void SetHideCharacterGroupInfo();
-    // Hides every card.
-    void ResetAllPreviousCharacterListings();
+    // Hides every card but the first `keepFirst` (a refresh keeps its members' cards up).
+    void ResetAllPreviousCharacterListings(int keepFirst = 0);
     // Hides the selection frame of every card.
     void HideAllCharactersCardSelections();
     // Card `index`, made (and every card before it) when it does not exist yet. A negative
