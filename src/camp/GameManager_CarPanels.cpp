@@ -112,6 +112,23 @@ CarCardState CardOf(const CarObject& car, int members, const CarCardLook& look)
     return s;
 }
 
+// The car's two targeting modes (after the click): a second press leaves the mode; without a
+// selected group or a point left, none starts.
+bool CarModeStarts(GameManager& m, bool modeOn)
+{
+    if (modeOn) {
+        m.DisableAnyExtraMode();
+        return false;
+    }
+    const CharacterObject* group = m.generator ? m.generator->selectedCharacterGroup : nullptr;
+    if (!group) return false;
+    if (group->actionPoints <= 0) {
+        m.SetMessageNotEnoughActionPoints();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // --- The panels as plain data ---
@@ -227,16 +244,7 @@ void GameManager::PressRefuelCar()
 void GameManager::PressCarPush()
 {
     PlayClick();
-    if (isPushingCarMode) {
-        DisableAnyExtraMode();
-        return;
-    }
-    CharacterObject* group = generator ? generator->selectedCharacterGroup : nullptr;
-    if (!group) return;
-    if (group->actionPoints <= 0) {
-        SetMessageNotEnoughActionPoints();
-        return;
-    }
+    if (!CarModeStarts(*this, isPushingCarMode)) return;
     isPushingCarMode = true;
     generator->SetPossibleCarPushPoints();
     Button_PushCar->Child(kHighlightChild)->SetActive(true);
@@ -245,16 +253,7 @@ void GameManager::PressCarPush()
 void GameManager::PressDriveByShooting()
 {
     PlayClick();
-    if (isDriveByShooting) {
-        DisableAnyExtraMode();
-        return;
-    }
-    CharacterObject* group = generator ? generator->selectedCharacterGroup : nullptr;
-    if (!group) return;
-    if (group->actionPoints <= 0) {
-        SetMessageNotEnoughActionPoints();
-        return;
-    }
+    if (!CarModeStarts(*this, isDriveByShooting)) return;
     isDriveByShooting = true;
     generator->SetPossibleTargetsForDriveByShooting();
     Button_ShootDriveBy->Child(kHighlightChild)->SetActive(true);

@@ -17,20 +17,7 @@
 
 void GameManager::BuildOptionsPanel(UiNode& parent)
 {
-    SettingsBinding binding;
-    binding.showGrids = &showGrids;
-    binding.hasTutorialTooltips = &hasTutorialTooltips;
-    binding.mouseMainActions = &mouseMainActions;
-    binding.hasAutoStoreResources = &hasAutoStoreResources;
-    binding.confirmToScrap = &confirmToScrap;
-    binding.grayScale = &grayScale;
-    binding.isVSync = &isVSync;
-    binding.isFullScreen = &isFullScreen;
-    binding.currentResolution = &currentResolution;
-    binding.uiScale = &uiScale;
-    binding.soundFxVolume = &soundFxVolume;
-    binding.ambientFxVolume = &ambientFxVolume;
-    binding.musicFxVolume = &musicFxVolume;
+    SettingsBinding binding = BindSharedSettings(*this);
     binding.language = &language;
     binding.autoSave = &autoSave;
     OptionsHooks hooks;

@@ -485,20 +485,7 @@ void MenuScript::BuildWidgets(UiCanvas& canvas_, const MenuArtSprites& art)
     LoadGamePanel->SetActive(false);
 
     // Options: the shared panel; the menu stores the grid, grayscale and ambient values.
-    SettingsBinding binding;
-    binding.showGrids = &showGrids;
-    binding.hasTutorialTooltips = &hasTutorialTooltips;
-    binding.mouseMainActions = &mouseMainActions;
-    binding.hasAutoStoreResources = &hasAutoStoreResources;
-    binding.confirmToScrap = &confirmToScrap;
-    binding.grayScale = &grayScale;
-    binding.isVSync = &isVSync;
-    binding.isFullScreen = &isFullScreen;
-    binding.currentResolution = &currentResolution;
-    binding.uiScale = &uiScale;
-    binding.soundFxVolume = &soundFxVolume;
-    binding.ambientFxVolume = &ambientFxVolume;
-    binding.musicFxVolume = &musicFxVolume;
+    SettingsBinding binding = BindSharedSettings(*this);
     binding.language = &languageChoice.language;
     OptionsHooks hooks;
     hooks.click = [this] { soundClick.Play(); };

@@ -47,6 +47,27 @@ struct SettingsBinding {
     int* autoSave = nullptr;
 };
 
+// The fields the menu and the game controller both keep under the same names; each sets
+// `language` (and the game `autoSave`) itself.
+template <typename Owner> SettingsBinding BindSharedSettings(Owner& owner)
+{
+    SettingsBinding b;
+    b.showGrids = &owner.showGrids;
+    b.hasTutorialTooltips = &owner.hasTutorialTooltips;
+    b.mouseMainActions = &owner.mouseMainActions;
+    b.hasAutoStoreResources = &owner.hasAutoStoreResources;
+    b.confirmToScrap = &owner.confirmToScrap;
+    b.grayScale = &owner.grayScale;
+    b.isVSync = &owner.isVSync;
+    b.isFullScreen = &owner.isFullScreen;
+    b.currentResolution = &owner.currentResolution;
+    b.uiScale = &owner.uiScale;
+    b.soundFxVolume = &owner.soundFxVolume;
+    b.ambientFxVolume = &owner.ambientFxVolume;
+    b.musicFxVolume = &owner.musicFxVolume;
+    return b;
+}
+
 // What each copy does beyond storing the value; an empty hook does nothing.
 struct OptionsHooks {
     std::function<void()> click;

@@ -1,7 +1,7 @@
 // The gameplay scene's interface and camera driven through the frame loop on a
 // 1280 x 720 screen (interface scale 1).
 
-#include "SeededScenes.h"
+#include "HeadlessGameplay.h"
 #include "frontend/GameScenes.h"
 #include "groups/CharacterObject.h"
 #include "platform/FrameLoop.h"
@@ -17,26 +17,12 @@
 
 namespace {
 
-class GameplayInterfaceTest : public ::testing::Test {
+class GameplayInterfaceTest : public HeadlessGameplayTest {
 protected:
-    GameplayInterfaceTest() : loop(scenes, atlas, display)
-    {
-        RegisterSeededGameScenes(scenes);
-        renderer.width = 1280;
-        renderer.height = 720;
-    }
     void SetUp() override
     {
         ASSERT_TRUE(loop.StartWith("gameplay", input));
         Frames(2);
-    }
-    GameplayScene& Scene() { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            loop.RunFrame(kMicrosPerSecond / 60, input, renderer);
-            input.BeginFrame();
-        }
     }
     void Drag(Vec2 from, Vec2 by, int steps)
     {
@@ -50,13 +36,6 @@ protected:
         input.OnMouseButton(MouseButton::left, false, from + by);
         Frames(1);
     }
-
-    SceneManager scenes;
-    SpriteAtlas atlas;
-    HeadlessDisplay display;
-    FrameLoop loop;
-    RecordingRenderer renderer;
-    InputState input;
 };
 
 }  // namespace

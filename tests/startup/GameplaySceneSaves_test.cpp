@@ -2,7 +2,7 @@
 // writes no slot, a saved game loaded through the scene, the pause hooks, and save and
 // exit from the pause panel back to the menu. Each test has its own data folder.
 
-#include "SeededScenes.h"
+#include "HeadlessGameplay.h"
 #include "frontend/OptionsPanel.h"
 #include "platform/UiNode.h"
 #include "SaveFixture.h"
@@ -25,22 +25,11 @@
 
 namespace {
 
-class GameplaySceneSaves : public ::testing::Test {
+class GameplaySceneSaves : public HeadlessGameplayTest {
 protected:
-    GameplaySceneSaves() : folder(FreshSaveFolder()), store(folder / "hexodus"), loop(scenes, atlas, display)
+    GameplaySceneSaves() : folder(FreshSaveFolder()), store(folder / "hexodus")
     {
         setenv("XDG_DATA_HOME", folder.c_str(), 1);
-        RegisterSeededGameScenes(scenes);
-        renderer.width = 1280;
-        renderer.height = 720;
-    }
-    GameplayScene& Scene() { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            loop.RunFrame(kMicrosPerSecond / 60, input, renderer);
-            input.BeginFrame();
-        }
     }
     void Click(Vec2 at)
     {
@@ -61,12 +50,6 @@ protected:
 
     std::filesystem::path folder;
     SaveFileStore store;
-    SceneManager scenes;
-    SpriteAtlas atlas;
-    HeadlessDisplay display;
-    FrameLoop loop;
-    RecordingRenderer renderer;
-    InputState input;
 };
 
 }  // namespace

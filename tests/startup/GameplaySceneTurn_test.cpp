@@ -1,6 +1,6 @@
 // The gameplay scene's turn: Space ends it, the counter grows, and night darkens the map.
 
-#include "SeededScenes.h"
+#include "HeadlessGameplay.h"
 #include "frontend/GameScenes.h"
 #include "platform/FrameLoop.h"
 #include "platform/HeadlessDisplay.h"
@@ -13,35 +13,14 @@
 
 namespace {
 
-class GameplaySceneTurn : public ::testing::Test {
+class GameplaySceneTurn : public HeadlessGameplayTest {
 protected:
-    GameplaySceneTurn() : loop(scenes, atlas, display)
-    {
-        RegisterSeededGameScenes(scenes);
-        renderer.width = 1280;
-        renderer.height = 720;
-    }
-    GameplayScene& Scene() { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            loop.RunFrame(kMicrosPerSecond / 60, input, renderer);
-            input.BeginFrame();
-        }
-    }
     void PressSpace()
     {
         input.OnKeyDown(Key::space);
         Frames(1);
         input.OnKeyUp(Key::space);
     }
-
-    SceneManager scenes;
-    SpriteAtlas atlas;
-    HeadlessDisplay display;
-    FrameLoop loop;
-    RecordingRenderer renderer;
-    InputState input;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The gameplay scene: a new standard map, drawn, with hover, the grid key and the controllers
 // registered under their tags.
 
-#include "SeededScenes.h"
+#include "HeadlessGameplay.h"
 #include "frontend/GameScenes.h"
 #include "groups/CharacterObject.h"
 #include "platform/FrameLoop.h"
@@ -22,30 +22,7 @@
 
 namespace {
 
-class GameplaySceneTest : public ::testing::Test {
-protected:
-    GameplaySceneTest() : loop(scenes, atlas, display)
-    {
-        RegisterSeededGameScenes(scenes);
-        renderer.width = 1280;
-        renderer.height = 720;
-    }
-    GameplayScene& Scene() { return *static_cast<GameplayScene*>(scenes.ActiveScene()); }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            loop.RunFrame(kMicrosPerSecond / 60, input, renderer);
-            input.BeginFrame();
-        }
-    }
-
-    SceneManager scenes;
-    SpriteAtlas atlas;
-    HeadlessDisplay display;
-    FrameLoop loop;
-    RecordingRenderer renderer;
-    InputState input;
-};
+class GameplaySceneTest : public HeadlessGameplayTest {};
 
 }  // namespace
 

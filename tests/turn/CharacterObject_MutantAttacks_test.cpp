@@ -31,6 +31,27 @@ struct MutantFight : CombatFixture {
         }
     }
     int SurvivorHealth() const { return survivors->listOfCharacters[0].currentHealth; }
+    // The survivors as a pair: the first member at 1 health, a healthy second.
+    void OneWeakMember()
+    {
+        survivors->listOfCharacters[0].currentHealth = 1;
+        CharacterStats healthy = survivors->listOfCharacters[0];
+        healthy.currentHealth = 100;
+        survivors->listOfCharacters.push_back(healthy);
+    }
+    // Steps until the turn and any attack of the survivors are over, failing whenever the
+    // next-turn button shows beside a dead member; `struck`: the weak member fell to 0.
+    void PlayTheTurnOut(bool& struck)
+    {
+        for (int i = 0; i < 2000 && (generator.IsTurnRunning() || survivors->IsSurvivorAttackRunning()); ++i) {
+            Step();
+            struck = struck || SurvivorHealth() <= 0;
+            if (!manager.ButtonNextTurn.shown) continue;
+            for (const CharacterStats& member : survivors->listOfCharacters) {
+                ASSERT_GT(member.currentHealth, 0) << "the next turn button is back beside a dead member";
+            }
+        }
+    }
     int HordeHealth() const { return horde->listOfCharacters.empty() ? 0 : horde->listOfCharacters[0].currentHealth; }
 };
 
@@ -201,23 +222,13 @@ TEST(MutantAttack, TheSurvivorsGetTheirTurnBackOnlyOnceTheLastAttackHasClosed)
     // lands, and its victim dies, long after the turn's own waits are over. The next turn
     // button must not come back before: the group could act beside a dead member.
     MutantFight w(20, Where::open, {2, 0});
-    w.survivors->listOfCharacters[0].currentHealth = 1;
-    CharacterStats healthy = w.survivors->listOfCharacters[0];
-    healthy.currentHealth = 100;
-    w.survivors->listOfCharacters.push_back(healthy);
+    w.OneWeakMember();
     w.manager.throwableWeaponSprites = {10, 11, 12};
     w.manager.autoSave = 0;
     for (int i = 0; i < 400; ++i) w.random.QueueInts({0});
     w.generator.ClickOn_NextTurn();
     bool thrown = false;
-    for (int i = 0; i < 2000 && w.generator.IsTurnRunning(); ++i) {
-        w.Step();
-        thrown = thrown || w.SurvivorHealth() == 0;
-        if (!w.manager.ButtonNextTurn.shown) continue;
-        for (const CharacterStats& member : w.survivors->listOfCharacters) {
-            ASSERT_GT(member.currentHealth, 0) << "the next turn button is back beside a dead member";
-        }
-    }
+    w.PlayTheTurnOut(thrown);
     EXPECT_TRUE(thrown) << "the brute threw its rock";
     EXPECT_FALSE(w.generator.IsTurnRunning());
     EXPECT_TRUE(w.manager.ButtonNextTurn.shown);
@@ -229,10 +240,7 @@ TEST(MutantAttack, ATurnEndedMidAttackWaitsForTheCounterStrikeToClose)
     // The player may end the turn while the survivors' own attack still plays; the horde's
     // blow back may kill a member after the turn's waits. The turn comes back only after.
     MutantFight w(0, Where::open);
-    w.survivors->listOfCharacters[0].currentHealth = 1;
-    CharacterStats healthy = w.survivors->listOfCharacters[0];
-    healthy.currentHealth = 100;
-    w.survivors->listOfCharacters.push_back(healthy);
+    w.OneWeakMember();
     w.manager.autoSave = 0;
     // A horde that holds still in its own turn: only the blow back can kill.
     w.horde->CharacterGroupBehavior = CharacterObject::GroupBehavior::guard;
@@ -240,14 +248,7 @@ TEST(MutantAttack, ATurnEndedMidAttackWaitsForTheCounterStrikeToClose)
     w.survivors->AttackNearCharacterGroupZombie(kNext);
     w.generator.ClickOn_NextTurn();
     bool hit = false;
-    for (int i = 0; i < 2000 && (w.generator.IsTurnRunning() || w.survivors->IsSurvivorAttackRunning()); ++i) {
-        w.Step();
-        hit = hit || w.SurvivorHealth() <= 0;
-        if (!w.manager.ButtonNextTurn.shown) continue;
-        for (const CharacterStats& member : w.survivors->listOfCharacters) {
-            ASSERT_GT(member.currentHealth, 0) << "the next turn button is back beside a dead member";
-        }
-    }
+    w.PlayTheTurnOut(hit);
     EXPECT_TRUE(hit) << "the horde struck back";
     EXPECT_FALSE(w.generator.IsTurnRunning());
 }
