@@ -55,7 +55,10 @@ int main(int argc, char** argv)
         options.saveRoundTrips = trips ? std::atoi(trips) : 2;
         options.turnLimit = static_cast<int>(std::min<long>(turnLimit, totalTurns - turns));
         const WholeGameResult result = PlayWholeGame(options);
-        std::printf("%s\n", result.Report().c_str());
+        // The fingerprint sums up where the game ended: two builds that play a seed alike
+        // print the same one.
+        std::printf("%s, fingerprint %016llx\n", result.Report().c_str(),
+                    static_cast<unsigned long long>(result.fingerprint));
         std::fflush(stdout);
         turns += result.turns;
         actions += result.actions;
