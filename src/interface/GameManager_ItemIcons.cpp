@@ -102,8 +102,11 @@ void GameManager::SetCorrectItemImageAccordingToItem(UiNode& slotView, const Ite
     UiNode* iconNode = slotView.Child(kIconChild);
     UiNode* count = slotView.Child(kCountChild);
     UiImage* icon = iconNode ? iconNode->Get<UiImage>() : nullptr;
-    SetShown(bar, false);
-    SetShown(count, false);
+    // Each part is shown or hidden once: a slot refreshed every frame (the survivor sheet)
+    // then changes nothing that is active.
+    const IconRange* range = RangeOf(item->itemID);
+    SetShown(bar, range && range->conditionBar);
+    SetShown(count, range && range->count);
     SetShown(iconNode, true);
 
     UiNode* marks = slotView.ChildCount() > kModMarksChild ? slotView.Child(kModMarksChild) : nullptr;
@@ -120,10 +123,8 @@ void GameManager::SetCorrectItemImageAccordingToItem(UiNode& slotView, const Ite
         SetShown(marks, false);
     }
 
-    const IconRange* range = RangeOf(item->itemID);
     if (!range) return;   // no picture for the id: the icon keeps the one it had
     if (range->conditionBar && bar) {
-        bar->SetActive(true);
         UiImage* fill = bar->Get<UiImage>();
         if (!fill && bar->Child(0)) fill = bar->Child(0)->Get<UiImage>();
         if (fill) fill->fillAmount = item->condition * 0.5f / 100.0f;
@@ -135,6 +136,5 @@ void GameManager::SetCorrectItemImageAccordingToItem(UiNode& slotView, const Ite
     }
     if (range->count && count) {
         if (auto* text = count->Get<UiText>()) text->text = std::to_string(item->quantity);
-        count->SetActive(true);
     }
 }

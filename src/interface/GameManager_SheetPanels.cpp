@@ -357,8 +357,10 @@ void GameManager::UpdateSheetPanels()
     }
     if (CheatWidget) CheatWidget->SetActive(CheatPanel.shown);
     if (TooltipPerksWidget && !TooltipPerks.shown) TooltipPerksWidget->SetActive(false);
-    // Cards are made on demand: each new card's swap button explains itself.
-    for (UiNode* card : characterGroupListingList) {
+    // Cards are made on demand: each new card's swap button and level mark explain
+    // themselves, once, as soon as both tooltips exist.
+    for (; TooltipLarge && TooltipSmall && cardsWithTooltips < characterGroupListingList.size(); ++cardsWithTooltips) {
+        UiNode* card = characterGroupListingList[cardsWithTooltips];
         if (UiNode* swap = card ? card->Child(CharacterCard::kSwapButton) : nullptr; swap && !swap->Get<::TooltipLarge>())
             GiveLargeTooltip(swap, 28, 0.0f, 160.0f);
         if (UiNode* level = card ? card->Child(CharacterCard::kLevelUpMarker) : nullptr; level && !level->Get<::TooltipSmall>())

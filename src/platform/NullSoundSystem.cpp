@@ -87,9 +87,10 @@ VoiceHandle NullSoundSystem::Play(SoundId sound, SoundCategory category, float v
 const NullSoundSystem::Voice* NullSoundSystem::FindVoice(VoiceHandle handle) const
 {
     if (!handle.IsValid()) return nullptr;
-    for (const Voice& v : voices)
-        if (v.id == handle.id) return &v;
-    return nullptr;
+    // Voices are kept in start order, so their ids rise.
+    const auto v = std::lower_bound(voices.begin(), voices.end(), handle.id,
+                                    [](const Voice& voice, std::uint64_t id) { return voice.id < id; });
+    return v != voices.end() && v->id == handle.id ? &*v : nullptr;
 }
 
 NullSoundSystem::Voice* NullSoundSystem::FindVoice(VoiceHandle handle)

@@ -61,7 +61,8 @@ void UiButton::OnDisable()
 
 void UiButton::LateUpdate(float)
 {
-    auto* image = Node().Get<UiImage>();
+    // Components live as long as their node: the image found once stays.
+    if (!image) image = Node().Get<UiImage>();
     if (!image) return;
     image->stateTint = !interactable ? disabledTint : IsPressed() ? pressedTint : hovered ? hoverTint : normalTint;
 }

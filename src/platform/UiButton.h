@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class UiImage;
+
 class UiButton final : public UiComponent {
 public:
     std::function<void(PointerButton)> onClick;
@@ -37,4 +39,5 @@ public:
 private:
     bool hovered = false;
     unsigned pressedMask = 0;
+    UiImage* image = nullptr;   // the node's image it tints, once found
 };

@@ -58,6 +58,7 @@ public:
 
     // Drawing and hit testing. Raycast targets are hit inside their node's rectangle; a
     // clipping component limits the drawing and the hits of the node's descendants to it.
+    // Whether a component clips is its kind: it is read once, when it is enabled.
     virtual bool IsRaycastTarget() const { return false; }
     virtual bool ClipsDescendants() const { return false; }
     // The per-child layout options, when this component is them (a layout reads them for

@@ -5,6 +5,7 @@
 #include "platform/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 // UiComponent members that need the node live here too, next to the activity rules.
 
@@ -225,6 +226,19 @@ UiAffine UiNode::LocalToParentIn(const Rect& pr) const
     const Vec2 lo{pr.x + anchorMin.x * pr.w, pr.y + anchorMin.y * pr.h};
     const Vec2 hi{pr.x + anchorMax.x * pr.w, pr.y + anchorMax.y * pr.h};
     return PlaceAndTurn(transform.position + Vec2{lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y});
+}
+
+bool UiNode::ParentToLocalIn(const Rect& pr, Vec2 parentPoint, Vec2& local) const
+{
+    const Vec2 scale = transform.scale;
+    if (std::fabs(scale.x * scale.y) < 1e-12f) return false;
+    const Vec2 lo{pr.x + anchorMin.x * pr.w, pr.y + anchorMin.y * pr.h};
+    const Vec2 hi{pr.x + anchorMax.x * pr.w, pr.y + anchorMax.y * pr.h};
+    const Vec2 origin = transform.position + Vec2{lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
+    Vec2 d = parentPoint - origin;
+    if (transform.rotationDegrees != 0.0f) d = UiAffine::Rotation(-transform.rotationDegrees).ApplyVector(d);
+    local = {d.x / scale.x, d.y / scale.y};
+    return true;
 }
 
 UiAffine UiNode::PlaceAndTurn(Vec2 origin) const

@@ -114,6 +114,9 @@ public:
     // already saves climbing to the root for every node.
     Rect LocalRectIn(const Rect& parentRect) const;
     UiAffine LocalToParentIn(const Rect& parentRect) const;
+    // A point of the parent's local coordinates in this node's, given the parent's local
+    // rectangle; false when the node is scaled to (almost) nothing and no point maps in.
+    bool ParentToLocalIn(const Rect& parentRect, Vec2 parentPoint, Vec2& local) const;
     // Local coordinates to the canvas (root) coordinates.
     UiAffine LocalToCanvas() const;
 

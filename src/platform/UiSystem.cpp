@@ -164,13 +164,16 @@ void UiSystem::AddToPlan(UiNode& node, int parent) const
 {
     if (!node.IsActiveSelf()) return;
     const int index = static_cast<int>(plan.nodes.size());
-    plan.nodes.push_back({&node, parent, false});
+    const int firstComponent = static_cast<int>(plan.components.size());
+    bool clips = false;
     // Below an active node a component is active exactly when it is enabled.
     for (const auto& c : node.Components())
         if (c->IsEnabled()) {
             plan.components.push_back(c.get());
+            clips = clips || c->ClipsDescendants();
             if (c->HasLayoutSteps()) plan.layout.push_back({c.get(), false});
         }
+    plan.nodes.push_back({&node, parent, false, clips, firstComponent, static_cast<int>(plan.components.size())});
     const std::size_t firstChild = plan.nodes.size();
     for (int i = 0; i < node.ChildCount(); ++i) AddToPlan(*node.Child(i), index);
     plan.nodes[static_cast<std::size_t>(index)].hasChildren = plan.nodes.size() > firstChild;
@@ -180,8 +183,8 @@ void UiSystem::AddToPlan(UiNode& node, int parent) const
 
 UiNode* UiSystem::HitInCanvas(std::size_t canvas, Vec2 point) const
 {
-    // Parents come before their children: each node's rectangle and map come from its
-    // parent's. The last hit found is the topmost.
+    // Parents come before their children: each node's rectangle and the point in its
+    // coordinates come from its parent's. The last hit found is the topmost.
     const int begin = canvas == 0 ? 0 : plan.canvasEnd[canvas - 1];
     const int end = plan.canvasEnd[canvas];
     if (hitScratch.size() < plan.nodes.size()) hitScratch.resize(plan.nodes.size());
@@ -190,34 +193,28 @@ UiNode* UiSystem::HitInCanvas(std::size_t canvas, Vec2 point) const
         const PlanNode& entry = plan.nodes[static_cast<std::size_t>(i)];
         const UiNode& node = *entry.node;
         HitScratch& here = hitScratch[static_cast<std::size_t>(i)];
-        bool target = false, clips = false;
-        for (const auto& c : node.Components())
-            if (c->IsEnabled()) {
-                target = target || c->IsRaycastTarget();
-                clips = clips || c->ClipsDescendants();
-            }
+        bool target = false;
+        for (int c = entry.firstComponent; c < entry.endComponent && !target; ++c)
+            target = plan.components[static_cast<std::size_t>(c)]->IsRaycastTarget();
         // A leaf that is no target needs no place: nothing is hit there, nothing below it.
         if (!target && !entry.hasChildren) {
             here.outside = true;
             continue;
         }
         if (entry.parent < 0) {
-            here = {node.LocalRect(), plan.canvases[canvas]->CanvasToScreenMap(), {}, false, false};
+            here.rect = node.LocalRect();
+            here.local = plan.canvases[canvas]->CanvasToScreenMap().Inverse().Apply(point);
+            here.outside = false;
         } else {
             const HitScratch& up = hitScratch[static_cast<std::size_t>(entry.parent)];
-            here.outside = up.outside || (up.clipped && !up.clip.Contains(point));
+            here.outside = up.outside || up.clipsPointOut || !node.ParentToLocalIn(up.rect, up.local, here.local);
             if (here.outside) continue;
             here.rect = node.LocalRectIn(up.rect);
-            here.map = up.map * node.LocalToParentIn(up.rect);
-            here.clip = up.clip;
-            here.clipped = up.clipped;
         }
-        if (target && here.rect.Contains(here.map.Inverse().Apply(point))) hit = entry.node;
-        if (clips) {
-            const Rect bounds = ScreenBounds(here.rect, here.map);
-            here.clip = here.clipped ? Intersect(here.clip, bounds) : bounds;
-            here.clipped = true;
-        }
+        const bool inside = here.rect.Contains(here.local);
+        if (target && inside) hit = entry.node;
+        // A mask the point is outside hides it from everything below.
+        here.clipsPointOut = entry.clips && !inside;
     }
     return hit;
 }

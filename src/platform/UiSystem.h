@@ -125,6 +125,9 @@ private:
         UiNode* node;
         int parent;            // index in `nodes`; -1 for a canvas root
         bool hasChildren;      // active children follow it in `nodes`
+        bool clips;            // an enabled component clips the descendants (a mask)
+        int firstComponent;    // its enabled components: components[first, end)
+        int endComponent;
     };
     struct LayoutStep {
         UiComponent* component;
@@ -157,13 +160,13 @@ private:
     unsigned metricsVersions = 0;
     std::vector<std::unique_ptr<UiNode>> graveyard;
     mutable FramePlan plan;
-    // Per plan node while a hit test runs: local rectangle, local-to-screen map, clip.
+    // Per plan node while a hit test runs: its local rectangle and the point in local
+    // coordinates.
     struct HitScratch {
         Rect rect;
-        UiAffine map;
-        Rect clip;
-        bool clipped = false;
-        bool outside = false;   // under a mask the point is not in: nothing below is hit
+        Vec2 local;
+        bool outside = false;         // nothing here or below can be hit
+        bool clipsPointOut = false;   // a mask the point is not in: nothing below is hit
     };
     mutable std::vector<HitScratch> hitScratch;
 };

@@ -332,6 +332,7 @@ public:
     // member count.
     UiNode* CharactersGroupInfoPanel = nullptr;
     std::vector<UiNode*> characterGroupListingList;   // card i shows member i; grows on demand
+    std::size_t cardsWithTooltips = 0;   // the first cards, whose tooltips are given
     UiNode* CarPanel = nullptr;
     UiNode* CityPanel = nullptr;         // child 0: name; child 1's child 0: explored share
     // Action buttons: child 0 icon, 1 chosen item's image (throw, place), 2 label, 3 the

@@ -304,9 +304,12 @@ private:
     template <typename T> const T& Pick(const std::vector<T>& list) { return list[static_cast<std::size_t>(player.Range(0, static_cast<int>(list.size())))]; }
 
     void Note(std::string line);
-    void Check(const char* when);
+    // The cell flags take a walk over the whole map: they are checked once the action's
+    // frames have run (and at every other check), not in between.
+    enum class Cells { check, skip };
+    void Check(const char* when, Cells cells = Cells::check);
     void SaveRoundTrip();
-    std::string CheckWorld() const;
+    std::string CheckWorld(Cells cells) const;
 
     WholeGameOptions options;
     SceneManager scenes;
@@ -695,10 +698,10 @@ void WholeGame::Note(std::string line)
     while (static_cast<int>(result.lastActions.size()) > options.keptActions) result.lastActions.pop_front();
 }
 
-void WholeGame::Check(const char* when)
+void WholeGame::Check(const char* when, Cells cells)
 {
     if (Stopped()) return;
-    std::string fault = CheckWorld();
+    std::string fault = CheckWorld(cells);
     if (!fault.empty()) result.fault = fault + " (" + when + ")";
 }
 
@@ -756,7 +759,7 @@ WholeGameResult WholeGame::Play()
         ++result.actions;
         ++result.timesChosen[chosen->name];
         (this->*chosen->act)();
-        Check(chosen->name);
+        Check(chosen->name, Cells::skip);
         Frames(PauseFrames(player.Range(1, std::max(1, options.maxPauseFrames) + 1)));
         Check("frames after the action");
     }
@@ -797,11 +800,10 @@ WholeGameResult WholeGame::Play()
 
 // --- The checker ---
 
-std::string WholeGame::CheckWorld() const
+std::string WholeGame::CheckWorld(Cells cellCheck) const
 {
     const MapGenerator& g = G();
     const GameManager& m = M();
-    std::ostringstream fault;
     auto at = [](HexPoint p) { return "(" + std::to_string(p.X) + "," + std::to_string(p.Y) + ")"; };
 
     // Routines end: a game that piles them up (a wait that never comes true) slows down
@@ -832,9 +834,10 @@ std::string WholeGame::CheckWorld() const
         for (const Item& item : group.inventory)
             if (item.quantity < 0) return "an item of the group at " + at(group.myPoint) + " has quantity " + std::to_string(item.quantity);
     }
-    for (const auto& cell : g.cells)
-        if (cell->IsOcupied && !g.HasAnyCharacterGroup(cell->myPoint))
-            return "the cell " + at(cell->myPoint) + " is marked occupied with no group on it";
+    if (cellCheck == Cells::check)
+        for (const auto& cell : g.cells)
+            if (cell->IsOcupied && !g.HasAnyCharacterGroup(cell->myPoint))
+                return "the cell " + at(cell->myPoint) + " is marked occupied with no group on it";
     for (const auto& location : g.listOfLocations) {
         if (location->GetCurrentWood() < 0 || location->GetCurrentMaterials() < 0 || location->GetCurrentTools() < 0 ||
             location->GetCurrentSpecialMaterials() < 0)
