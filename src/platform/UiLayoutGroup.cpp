@@ -73,22 +73,33 @@ int UiLayoutGroup::GridColumns(int childCount, float width) const
     return std::max(1, std::min(fit, std::max(1, childCount)));
 }
 
-Vec2 UiLayoutGroup::PreferredSizeOf(const std::vector<UiNode*>& list, Vec2 ownSize) const
+void UiLayoutGroup::MeasureChildren(const std::vector<UiNode*>& list, Vec2 ownSize, std::vector<Vec2>& sizes) const
 {
-    const float n = static_cast<float>(list.size());
+    if (kind == Kind::grid) {
+        sizes.assign(list.size(), cellSize);
+        return;
+    }
+    sizes.clear();
+    const bool horizontal = kind == Kind::horizontal;
+    for (const UiNode* c : list) sizes.push_back(ChildSize(*c, ownSize, preferredAlong, horizontal));
+}
+
+Vec2 UiLayoutGroup::PreferredSizeOf(const std::vector<Vec2>& sizes, Vec2 ownSize) const
+{
     const float padW = paddingLeft + paddingRight;
     const float padH = paddingTop + paddingBottom;
     if (kind == Kind::grid) {
-        const int cols = GridColumns(static_cast<int>(list.size()), ownSize.x);
-        const int rows = list.empty() ? 0 : (static_cast<int>(list.size()) + cols - 1) / cols;
-        const int shownCols = std::min(cols, static_cast<int>(list.size()));
+        const int count = static_cast<int>(sizes.size());
+        const int cols = GridColumns(count, ownSize.x);
+        const int rows = count == 0 ? 0 : (count + cols - 1) / cols;
+        const int shownCols = std::min(cols, count);
         return Vec2{padW + shownCols * cellSize.x + std::max(0, shownCols - 1) * spacing.x,
                     padH + rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
     }
+    const float n = static_cast<float>(sizes.size());
     const bool horizontal = kind == Kind::horizontal;
     float along = 0.0f, across = 0.0f;
-    for (const UiNode* c : list) {
-        const Vec2 s = ChildSize(*c, ownSize, preferredAlong, horizontal);
+    for (const Vec2 s : sizes) {
         along += horizontal ? s.x : s.y;
         across = std::max(across, horizontal ? s.y : s.x);
     }
@@ -99,11 +110,17 @@ Vec2 UiLayoutGroup::PreferredSizeOf(const std::vector<UiNode*>& list, Vec2 ownSi
 std::optional<Vec2> UiLayoutGroup::PreferredSize() const
 {
     thread_local std::vector<UiNode*> list;
+    thread_local std::vector<Vec2> measured;
     std::vector<UiNode*> mine;
-    mine.swap(list);   // a nested group asked from inside uses a list of its own
+    std::vector<Vec2> sizes;
+    mine.swap(list);   // a nested group asked from inside uses lists of its own
+    sizes.swap(measured);
     LaidOutChildren(Node(), mine);
-    const Vec2 size = PreferredSizeOf(mine, Node().Size());
+    const Vec2 ownSize = Node().Size();
+    MeasureChildren(mine, ownSize, sizes);
+    const Vec2 size = PreferredSizeOf(sizes, ownSize);
     mine.swap(list);
+    sizes.swap(measured);
     return size;
 }
 
@@ -126,18 +143,23 @@ void UiLayoutGroup::BeforeChildrenLayout()
 void UiLayoutGroup::AfterChildrenLayout()
 {
     thread_local std::vector<UiNode*> storage;
+    thread_local std::vector<Vec2> measured;
     std::vector<UiNode*> list;
+    std::vector<Vec2> sizes;
     list.swap(storage);   // children's preferred sizes may run other groups' layout code
+    sizes.swap(measured);
     LaidOutChildren(Node(), list);
-    if (!list.empty()) PlaceChildren(list);
+    if (!list.empty()) PlaceChildren(list, sizes);
     list.swap(storage);
+    sizes.swap(measured);
 }
 
-void UiLayoutGroup::PlaceChildren(const std::vector<UiNode*>& list)
+void UiLayoutGroup::PlaceChildren(const std::vector<UiNode*>& list, std::vector<Vec2>& sizes)
 {
     const Vec2 size = Node().Size();
     const Vec2 inner{size.x - paddingLeft - paddingRight, size.y - paddingTop - paddingBottom};
-    const Vec2 pref = PreferredSizeOf(list, size);
+    MeasureChildren(list, size, sizes);
+    const Vec2 pref = PreferredSizeOf(sizes, size);
     const Vec2 block{pref.x - paddingLeft - paddingRight, pref.y - paddingTop - paddingBottom};
     // Offsets of the whole block inside the inner rectangle, measured right and down.
     const float ax = AlignX(childAlignment);
@@ -156,8 +178,9 @@ void UiLayoutGroup::PlaceChildren(const std::vector<UiNode*>& list)
     }
     const bool horizontal = kind == Kind::horizontal;
     float cursor = 0.0f;
-    for (UiNode* c : list) {
-        const Vec2 s = ChildSize(*c, size, preferredAlong, horizontal);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        UiNode* c = list[i];
+        const Vec2 s = sizes[i];
         if (horizontal) {
             const float y = start.y + (block.y - s.y) * ay;
             PlaceTopLeft(*c, {start.x + cursor, y}, s);

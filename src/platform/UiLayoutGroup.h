@@ -38,8 +38,11 @@ public:
 
 private:
     int GridColumns(int childCount, float width) const;
-    void PlaceChildren(const std::vector<UiNode*>& children);
-    Vec2 PreferredSizeOf(const std::vector<UiNode*>& children, Vec2 ownSize) const;
+    void PlaceChildren(const std::vector<UiNode*>& children, std::vector<Vec2>& sizes);
+    // The children's sizes, measured once for a placing: measuring a long text is the
+    // costly part of a layout.
+    void MeasureChildren(const std::vector<UiNode*>& children, Vec2 ownSize, std::vector<Vec2>& sizes) const;
+    Vec2 PreferredSizeOf(const std::vector<Vec2>& sizes, Vec2 ownSize) const;
 };
 
 // Per-child layout options.

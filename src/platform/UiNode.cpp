@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/UiCanvas.h"
 #include "platform/UiSystem.h"
+#include "platform/UiText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -296,6 +297,7 @@ std::optional<Vec2> UiNode::PreferredSize() const
 
 void UiNode::LayoutNow()
 {
+    const UiText::LayoutPass pass;
     if (IsActiveInHierarchy()) LayoutActive();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/UiSystem.h"
 
 #include "platform/UiDrawContext.h"
+#include "platform/UiText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -405,6 +406,7 @@ void UiSystem::LayoutAll()
     // Layout places and sizes nodes but never shows or hides one, so the plan holds
     // through it; should a layout step do so anyway, the trees are walked afresh.
     Plan();
+    const UiText::LayoutPass pass;
     const std::uint64_t version = plan.version;
     for (const LayoutStep& step : plan.layout) {
         if (UiNode::ActivityVersion() != version) {

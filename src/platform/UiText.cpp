@@ -127,14 +127,24 @@ std::vector<RichTextLine> UiText::Lines() const
     return lines;
 }
 
+UiText::LayoutPass::LayoutPass()
+{
+    if (passDepth++ == 0) ++currentPass;
+}
+
+UiText::LayoutPass::~LayoutPass() { --passDepth; }
+
 const UiText::LayoutCache& UiText::Cached() const
 {
     const UiTextMetrics& metrics = Metrics();
     const float width = Node().Size().x;
-    if (cache.valid && cache.text == text && cache.fontSize == fontSize && cache.width == width &&
-        cache.color == color && cache.alignment == alignment && cache.wrap == wrap && cache.richText == richText &&
-        cache.metrics == &metrics && cache.metricsVersion == metrics.version)
+    const std::uint64_t pass = passDepth > 0 ? currentPass : 0;
+    if (cache.valid && cache.fontSize == fontSize && cache.width == width && cache.color == color &&
+        cache.alignment == alignment && cache.wrap == wrap && cache.richText == richText && cache.metrics == &metrics &&
+        cache.metricsVersion == metrics.version && ((pass != 0 && cache.pass == pass) || cache.text == text)) {
+        cache.pass = pass;
         return cache;
+    }
 
     const float size = fontSize;
     const MeasureRun measure = [&metrics, size](std::string_view s) { return metrics.Width(s, size); };
@@ -160,6 +170,7 @@ const UiText::LayoutCache& UiText::Cached() const
     cache.richText = richText;
     cache.metrics = &metrics;
     cache.metricsVersion = metrics.version;
+    cache.pass = pass;
     cache.valid = true;
     return cache;
 }

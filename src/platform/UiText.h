@@ -11,6 +11,7 @@
 #include "platform/UiComponent.h"
 #include "platform/UiTextMetrics.h"
 
+#include <cstdint>
 #include <string>
 
 class UiText final : public UiComponent {
@@ -39,6 +40,17 @@ public:
     // One text command per coloured run (outline copies first).
     void Draw(UiDrawContext& ctx) const override;
 
+    // Held while layout runs (nested holds are one pass). Layout steps only place and size
+    // nodes, so a text compared with its last layout once in the pass is not compared again:
+    // a long console is measured several times a frame.
+    class LayoutPass {
+    public:
+        LayoutPass();
+        ~LayoutPass();
+        LayoutPass(const LayoutPass&) = delete;
+        LayoutPass& operator=(const LayoutPass&) = delete;
+    };
+
 private:
     const UiTextMetrics& Metrics() const;
     std::vector<RichTextLine> Lines() const;
@@ -55,8 +67,11 @@ private:
         unsigned metricsVersion = 0;
         TextBlock block;
         float widestLine = 0;
+        std::uint64_t pass = 0;   // the layout pass that last found `text` unchanged
     };
     mutable LayoutCache cache;
+    static inline int passDepth = 0;
+    static inline std::uint64_t currentPass = 0;
     const LayoutCache& Cached() const;
 };
 
