@@ -181,6 +181,8 @@ void WalkableCell::IncreaseWoodCuttingHere(int valueToIncrease)
 
 void WalkableCell::SetSightTint(Color tint)
 {
+    if (sightTint == tint) return;
+    sightTint = tint;
     // The road's child and its crack darken with it, or they would glow on a dark road.
     for (Sprite* s : {&groundSprite, &groundDeformation, &groundVegetation, &trees[0], &trees[1], &road, &roadTop,
                       &roadCrack})

@@ -17,6 +17,7 @@
 #include "platform/Sprite.h"
 #include "world/CloudScript.h"
 
+#include <optional>
 #include <string>
 
 class GameManager;
@@ -102,7 +103,8 @@ public:
     void IncreaseWoodCuttingHere(int valueToIncrease);
     // Starts the noise pulse ("NoiseOnCell").
     void SetWasHeardFromNoise();
-    // Tints every ground, tree and road sprite.
+    // Tints every ground, tree and road sprite (nothing else sets their colour, so a tint
+    // already given changes nothing and is skipped: the sight pass darkens the whole map).
     void SetSightTint(Color tint);
 
     // --- Pointer ---
@@ -127,4 +129,6 @@ public:
 
 private:
     Routine NoiseOnCell();
+
+    std::optional<Color> sightTint;   // the last tint given, none before the first
 };

@@ -27,7 +27,7 @@ struct DispatchWorld : MovesFixture {
         a.listOfCharacters[0].EquipmentWeaponItem = Item(weaponId);
         if (withAmmo) a.inventory.emplace_back(kAmmunition, 20);
     }
-    void OutOfSight(HexPoint p) { Cell(p).groundSprite.transform.color = generator.outOfSightValue; }
+    void OutOfSight(HexPoint p) { Cell(p).SetSightTint(generator.outOfSightValue); }
     void InCar()
     {
         CarObject& car = AddCar({0, 0});
