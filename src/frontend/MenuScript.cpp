@@ -357,7 +357,7 @@ UiNode& MenuScript::AddMenuButton(UiNode& parent, std::string name, std::string 
     auto& hoverImage = hoverLook.Add<UiImage>(kNoSprite, Color{0, 0, 0, 0});
     hoverImage.outlineThickness = 3.0f;
     hoverImage.outlineColor = hud::kHighlightColor;
-    hoverImage.raycastTarget = false;
+    hoverImage.SetRaycastTarget(false);
     hoverLook.SetActive(false);
     UiNode& label = hud::AddFill(button, "label");
     AddTranslated(label, std::move(key), 44.0f, Color::White(), UiAlign::middleCenter);
@@ -444,7 +444,7 @@ void MenuScript::BuildWidgets(UiCanvas& canvas_, const MenuArtSprites& art)
         auto& markLook = mark.Add<UiImage>(kNoSprite, Color{0, 0, 0, 0});
         markLook.outlineThickness = 4.0f;
         markLook.outlineColor = hud::kHighlightColor;
-        markLook.raycastTarget = false;
+        markLook.SetRaycastTarget(false);
         mark.SetActive(false);
         button.Add<UiButton>().onClick = [this, press = std::move(press)](PointerButton) {
             if (!fadingToGameplay) press();

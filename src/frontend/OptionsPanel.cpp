@@ -127,9 +127,9 @@ UiNode& OptionsPanel::AddToggle(UiNode& page, std::string name, std::string key,
     auto& trackLook = track.Add<UiImage>(kNoSprite, kTrackColor);
     trackLook.outlineThickness = 1.5f;
     trackLook.outlineColor = hud::kFrameColor;
-    trackLook.raycastTarget = false;
+    trackLook.SetRaycastTarget(false);
     UiNode& knob = hud::AddBox(track, "knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {kKnobOn, 0.0f}, {48.0f, 44.0f});
-    knob.Add<UiImage>(kNoSprite, kKnobColor).raycastTarget = false;
+    knob.Add<UiImage>(kNoSprite, kKnobColor).SetRaycastTarget(false);
     toggle.Add<UiButton>().onClick = [this, press](PointerButton) { (this->*press)(); };
     return toggle;
 }
@@ -142,10 +142,10 @@ UiNode& OptionsPanel::AddSlider(UiNode& page, std::string name, std::string key,
     UiNode& sliderNode = hud::AddBox(object, "slider", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {560.0f, 18.0f});
     sliderNode.Add<UiImage>(kNoSprite, kTrackColor);
     UiNode& fill = sliderNode.AddChild("fill");
-    fill.Add<UiImage>(kNoSprite, kFillColor).raycastTarget = false;
+    fill.Add<UiImage>(kNoSprite, kFillColor).SetRaycastTarget(false);
     UiNode& handle = sliderNode.AddChild("handle");
     handle.sizeDelta = {28.0f, 26.0f};
-    handle.Add<UiImage>(kNoSprite, kKnobColor).raycastTarget = false;
+    handle.Add<UiImage>(kNoSprite, kKnobColor).SetRaycastTarget(false);
     auto& slider = sliderNode.Add<UiSlider>();
     slider.fill = &fill;
     slider.handle = &handle;
@@ -179,7 +179,7 @@ UiNode& OptionsPanel::Build(UiNode& parent, bool inGame)
         button.AddChild("capLeft");
         button.AddChild("capRight");
         UiNode& highlight = hud::AddBox(button, "highlight", {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 0}, {320.0f, 6.0f});
-        highlight.Add<UiImage>(kNoSprite, kMarkColor).raycastTarget = false;
+        highlight.Add<UiImage>(kNoSprite, kMarkColor).SetRaycastTarget(false);
         highlight.SetActive(false);
         const int index = tab.index;
         button.Add<UiButton>().onClick = [this, index](PointerButton) { PressSettingsOptionsPanel(index); };
@@ -230,7 +230,7 @@ UiNode& OptionsPanel::Build(UiNode& parent, bool inGame)
         auto& markLook = mark.Add<UiImage>(kNoSprite, Color{0, 0, 0, 0});
         markLook.outlineThickness = 3.0f;
         markLook.outlineColor = kMarkColor;
-        markLook.raycastTarget = false;
+        markLook.SetRaycastTarget(false);
         mark.SetActive(false);
         entry.Add<UiButton>().onClick = [this, i](PointerButton) { SetResolution(i); };
     }

@@ -83,7 +83,7 @@ UiNode& Button(UiNode& parent, std::string text, Vec2 size, Vec2 at, std::functi
     glow.pivot = {0.5f, 0};
     glow.sizeDelta = {-8, 3};
     glow.SetAnchoredPosition({0, 3});
-    glow.Add<UiImage>(kNoSprite, kAccent).raycastTarget = false;
+    glow.Add<UiImage>(kNoSprite, kAccent).SetRaycastTarget(false);
     glow.SetActive(false);
     n.Add<MouseOver>().mouseOverObject = &glow;
     Label(n, std::move(text), 16, UiAlign::middleCenter);
@@ -224,7 +224,7 @@ void TestSceneInterface::BuildSurvivorWindow(UiNode& root)
     UiNode& knob = track.AddChild("knob");
     knob.sizeDelta = {28, 22};
     knob.SetAnchoredPosition({30, 0});
-    knob.Add<UiImage>(kNoSprite, kFrame).raycastTarget = false;
+    knob.Add<UiImage>(kNoSprite, kFrame).SetRaycastTarget(false);
     toggle.onValueChanged = [&knob](bool on) {
         knob.SetAnchoredPosition({on ? -30.0f : 30.0f, 0});
         knob.Get<UiImage>()->color = on ? kAccent : kFrame;
@@ -240,10 +240,10 @@ void TestSceneInterface::BuildSurvivorWindow(UiNode& root)
     slider.SetRange(0, 100);
     slider.SetWholeNumbers(true);
     UiNode& fill = groove.AddChild("fill");
-    fill.Add<UiImage>(kNoSprite, kAccent).raycastTarget = false;
+    fill.Add<UiImage>(kNoSprite, kAccent).SetRaycastTarget(false);
     UiNode& handle = groove.AddChild("handle");
     handle.sizeDelta = {12, 12};
-    handle.Add<UiImage>(kNoSprite, kInk).raycastTarget = false;
+    handle.Add<UiImage>(kNoSprite, kInk).SetRaycastTarget(false);
     slider.fill = &fill;
     slider.handle = &handle;
     UiNode& number = volume.AddChild("value");

@@ -69,13 +69,13 @@ UiNode& AddTooltipPanel(UiNode& root, const char* name, Vec2 size, bool large)
 {
     UiNode& panel = root.AddChild(name);
     panel.sizeDelta = size;
-    hud::AddPanelLook(panel, Color{0.03f, 0.035f, 0.03f, 0.95f}).raycastTarget = false;
+    hud::AddPanelLook(panel, Color{0.03f, 0.035f, 0.03f, 0.95f}).SetRaycastTarget(false);
     if (large) {
         // 0 title, 1 divider, 2 description.
         UiNode& title = hud::AddBox(panel, "title", {0.0f, 1.0f}, {0.0f, 1.0f}, {12.0f, -8.0f}, {size.x - 24.0f, 24.0f});
         hud::AddText(title, "", 16.0f, hud::kHighlightColor, UiAlign::middleLeft);
         UiNode& divider = hud::AddBox(panel, "divider", {0.0f, 1.0f}, {0.0f, 1.0f}, {12.0f, -34.0f}, {size.x - 24.0f, 1.0f});
-        hud::AddPicture(divider, kNoSprite, hud::kFrameColor).raycastTarget = false;
+        hud::AddPicture(divider, kNoSprite, hud::kFrameColor).SetRaycastTarget(false);
         UiNode& desc = hud::AddBox(panel, "description", {0.0f, 1.0f}, {0.0f, 1.0f}, {12.0f, -40.0f}, {size.x - 24.0f, size.y - 48.0f});
         hud::AddText(desc, "", 14.0f, hud::kCaptionColor, UiAlign::upperLeft).wrap = true;
     } else {
@@ -127,7 +127,7 @@ void GameManager::GiveLaterTooltips()
     // The two numbers take the pointer so that they can explain themselves.
     for (auto [text, row] : {std::pair{campWidgets.production, 4}, std::pair{campWidgets.defense, 5}}) {
         if (!text) continue;
-        text->raycastTarget = true;
+        text->SetRaycastTarget(true);
         GiveSmallTooltip(&text->Node(), row, 0.0f, -40.0f);
     }
     if (optionsPanel) GiveLargeTooltip(optionsPanel->ButtonAutoSave, 39, 0.0f, 120.0f);
@@ -245,7 +245,7 @@ void GameManager::BuildSurvivorSheet(UiNode& root)
     SetText(fold.Child(0), Localized("perks"));
     hudLabels.emplace_back(fold.Child(0)->Get<UiText>(), "perks");
     UiNode& arrow = hud::AddBox(fold, "arrow", {1.0f, 0.5f}, {0.5f, 0.5f}, {-12.0f, 0.0f}, {14.0f, 14.0f});
-    hud::AddPicture(arrow, foldArrowSprite, hud::kHighlightColor).raycastTarget = false;
+    hud::AddPicture(arrow, foldArrowSprite, hud::kHighlightColor).SetRaycastTarget(false);
     OnClick(fold, [this] { PressDisplayPerks(); });
     sheetFoldArrow = &arrow;
 
@@ -269,12 +269,12 @@ void GameManager::BuildSurvivorSheet(UiNode& root)
                                      {(k % 9) * 48.0f, -(k / 9) * 48.0f}, {44.0f, 44.0f});
         hud::AddPicture(button, kNoSprite, Color{1.0f, 1.0f, 1.0f, 40.0f / 255.0f});
         UiNode& icon = hud::AddFill(button, "icon", 4.0f);
-        hud::AddPicture(icon, kNoSprite).raycastTarget = false;
+        hud::AddPicture(icon, kNoSprite).SetRaycastTarget(false);
         UiNode& mark = hud::AddFill(button, "mark", -2.0f);
         auto& line = hud::AddPicture(mark, kNoSprite, Color::Clear());
         line.outlineThickness = 2.5f;
         line.outlineColor = hud::kHighlightColor;
-        line.raycastTarget = false;
+        line.SetRaycastTarget(false);
         mark.SetActive(false);
         button.Add<UiButton>();
         button.Add<OnlyButton>();

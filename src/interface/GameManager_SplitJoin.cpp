@@ -489,7 +489,7 @@ void GameManager::RefreshActionPanelLooks()
         if (!button) continue;
         if (auto* image = button->Get<UiImage>()) {
             image->color = look.interactable ? hud::kButtonColor : Color{0.1f, 0.1f, 0.1f, 0.9f};
-            image->raycastTarget = look.raycastTarget;
+            image->SetRaycastTarget(look.raycastTarget);
         }
         if (auto* clickable = button->Get<UiButton>()) clickable->interactable = look.interactable;
         if (UiNode* label = button->Child(0))

@@ -48,7 +48,7 @@ UiText& AddText(UiNode& node, std::string text, float fontSize, Color color, UiA
 UiImage& AddPicture(UiNode& node, SpriteId sprite, Color color)
 {
     auto& image = node.Add<UiImage>(sprite, color);
-    image.raycastTarget = false;
+    image.SetRaycastTarget(false);
     return image;
 }
 

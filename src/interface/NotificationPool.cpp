@@ -40,7 +40,7 @@ NotificationPool::NotificationPool(UiNode& parent, NotificationSprites sprites_,
 
     tooltip = &parent.AddChild("TooltipNotification");
     tooltip->pivot = {0.0f, 1.0f};
-    tooltip->Add<UiImage>(kNoSprite, Color{0.08f, 0.08f, 0.1f, 0.92f}).raycastTarget = false;
+    tooltip->Add<UiImage>(kNoSprite, Color{0.08f, 0.08f, 0.1f, 0.92f}).SetRaycastTarget(false);
     auto& box = tooltip->Add<UiLayoutGroup>(UiLayoutGroup::Kind::vertical);
     box.SetPadding(8.0f);
     box.preferredAlong = true;
@@ -98,7 +98,7 @@ NotificationScript& NotificationPool::BuildEntry()
     icon.Stretch();
     icon.sizeDelta = {-8.0f, -8.0f};
     auto& iconImage = icon.Add<UiImage>(sprites.neutral);
-    iconImage.raycastTarget = false;
+    iconImage.SetRaycastTarget(false);
     script.imageIcon = &iconImage;
 
     UiNode** slots[kNotificationOverlayCount] = {&script.deathIcon, &script.mutationIcon, &script.starvingIcon,
@@ -109,7 +109,7 @@ NotificationScript& NotificationPool::BuildEntry()
         overlay.pivot = {1.0f, 0.0f};
         overlay.sizeDelta = {22.0f, 22.0f};
         const SpriteId pic = sprites.overlaySprites[static_cast<std::size_t>(i)];
-        overlay.Add<UiImage>(pic, pic == kNoSprite ? kOverlayColors[i] : Color::White()).raycastTarget = false;
+        overlay.Add<UiImage>(pic, pic == kNoSprite ? kOverlayColors[i] : Color::White()).SetRaycastTarget(false);
         overlay.SetActive(false);
         *slots[i] = &overlay;
     }

@@ -55,10 +55,14 @@ public:
     virtual void OnDisable() {}
     virtual void Update(float /*deltaSeconds*/) {}
     virtual void LateUpdate(float /*deltaSeconds*/) {}
+    // False for a component whose Update and LateUpdate do nothing (a final class that
+    // overrides neither): the frame calls only the others.
+    virtual bool HasFrameSteps() const { return true; }
 
     // Drawing and hit testing. Raycast targets are hit inside their node's rectangle; a
     // clipping component limits the drawing and the hits of the node's descendants to it.
-    // Whether a component clips is its kind: it is read once, when it is enabled.
+    // Whether a component clips is its kind: it is read once, when it is enabled. A
+    // component whose answer to IsRaycastTarget changes calls HitTargetsChanged.
     virtual bool IsRaycastTarget() const { return false; }
     virtual bool ClipsDescendants() const { return false; }
     // The per-child layout options, when this component is them (a layout reads them for
@@ -77,6 +81,11 @@ public:
     // True for a component that overrides either of the two above: the layout pass calls
     // only those (it runs every frame over every active node).
     virtual bool HasLayoutSteps() const { return false; }
+
+protected:
+    // A component that starts or stops taking hits tells the event system (its frame plan
+    // holds what can be hit).
+    static void HitTargetsChanged();
 
 private:
     friend class UiNode;

@@ -21,11 +21,20 @@ public:
     bool fillClockwise = true;         // radial only
     float outlineThickness = 0.0f;     // canvas units; 0 draws no outline
     Color outlineColor = Color::Black();
-    bool raycastTarget = true;
     // Multiplied into `color` when drawn: a button's hover, press and disabled looks.
     Color stateTint = Color::White();
 
     bool IsRaycastTarget() const override { return raycastTarget; }
+    void SetRaycastTarget(bool on)
+    {
+        if (on == raycastTarget) return;
+        raycastTarget = on;
+        HitTargetsChanged();
+    }
+    bool HasFrameSteps() const override { return false; }
     // Appends the image (cut to its fill), then its outline.
     void Draw(UiDrawContext& ctx) const override;
+
+private:
+    bool raycastTarget = true;
 };

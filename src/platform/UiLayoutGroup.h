@@ -35,6 +35,7 @@ public:
     void BeforeChildrenLayout() override;
     void AfterChildrenLayout() override;
     bool HasLayoutSteps() const override { return true; }
+    bool HasFrameSteps() const override { return false; }
 
 private:
     int GridColumns(int childCount, float width) const;
@@ -49,6 +50,7 @@ private:
 class UiLayoutElement final : public UiComponent {
 public:
     const UiLayoutElement* AsLayoutElement() const override { return this; }
+    bool HasFrameSteps() const override { return false; }
     bool ignoreLayout = false;
     float preferredWidth = -1.0f;    // < 0: no opinion
     float preferredHeight = -1.0f;   // < 0: no opinion
@@ -62,4 +64,5 @@ public:
     bool fitHeight;
     void AfterChildrenLayout() override;
     bool HasLayoutSteps() const override { return true; }
+    bool HasFrameSteps() const override { return false; }
 };

@@ -36,6 +36,8 @@ bool UiComponent::IsActiveAndEnabled() const
     return enabled && node && node->IsActiveInHierarchy();
 }
 
+void UiComponent::HitTargetsChanged() { UiNode::ActivityChanged(); }
+
 UiNode::UiNode(std::string name_) : name(std::move(name_)) {}
 
 UiNode::~UiNode() = default;

@@ -71,9 +71,10 @@ public:
     // Active and every ancestor active.
     bool IsActiveInHierarchy() const;
     // Grows whenever any tree anywhere changes what is active or on top: a node shown,
-    // hidden, added, moved, reordered or destroyed, a component attached, enabled or
-    // disabled. Equal values mean the same nodes and components are active, in the same
-    // order (places and sizes may have changed).
+    // hidden, added, moved, reordered or destroyed, a component attached, enabled,
+    // disabled, or starting or stopping taking hits. Equal values mean the same nodes and
+    // components are active, in the same order, and the same ones take hits (places and
+    // sizes may have changed).
     static std::uint64_t ActivityVersion() { return activityVersion; }
 
     // --- Components ---

@@ -6,5 +6,6 @@
 
 class UiRectMask final : public UiComponent {
 public:
+    bool HasFrameSteps() const override { return false; }
     bool ClipsDescendants() const override { return true; }
 };

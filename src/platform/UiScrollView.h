@@ -33,6 +33,7 @@ public:
     void OnPointerEvent(const UiPointerEvent& event) override;
     void AfterChildrenLayout() override;
     bool HasLayoutSteps() const override { return true; }
+    bool HasFrameSteps() const override { return false; }
 
 private:
     void SetPosition(Vec2 p);

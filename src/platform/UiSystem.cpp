@@ -153,6 +153,7 @@ const UiSystem::FramePlan& UiSystem::Plan() const
     plan.canvasEnd.clear();
     plan.nodes.clear();
     plan.components.clear();
+    plan.frameSteps.clear();
     plan.layout.clear();
     for (UiCanvas* canvas : plan.canvases) {
         AddToPlan(canvas->Root(), -1);
@@ -165,19 +166,22 @@ void UiSystem::AddToPlan(UiNode& node, int parent) const
 {
     if (!node.IsActiveSelf()) return;
     const int index = static_cast<int>(plan.nodes.size());
-    const int firstComponent = static_cast<int>(plan.components.size());
-    bool clips = false;
+    bool target = false, clips = false;
     // Below an active node a component is active exactly when it is enabled.
     for (const auto& c : node.Components())
         if (c->IsEnabled()) {
             plan.components.push_back(c.get());
+            if (c->HasFrameSteps()) plan.frameSteps.push_back(c.get());
+            target = target || c->IsRaycastTarget();
             clips = clips || c->ClipsDescendants();
             if (c->HasLayoutSteps()) plan.layout.push_back({c.get(), false});
         }
-    plan.nodes.push_back({&node, parent, false, clips, firstComponent, static_cast<int>(plan.components.size())});
-    const std::size_t firstChild = plan.nodes.size();
+    plan.nodes.push_back({&node, parent, index + 1, target, target, clips});
     for (int i = 0; i < node.ChildCount(); ++i) AddToPlan(*node.Child(i), index);
-    plan.nodes[static_cast<std::size_t>(index)].hasChildren = plan.nodes.size() > firstChild;
+    PlanNode& entry = plan.nodes[static_cast<std::size_t>(index)];
+    entry.subtreeEnd = static_cast<int>(plan.nodes.size());
+    for (int i = index + 1; i < entry.subtreeEnd && !entry.anyTarget; i = plan.nodes[static_cast<std::size_t>(i)].subtreeEnd)
+        entry.anyTarget = plan.nodes[static_cast<std::size_t>(i)].anyTarget;
     for (const auto& c : node.Components())
         if (c->IsEnabled() && c->HasLayoutSteps()) plan.layout.push_back({c.get(), true});
 }
@@ -190,32 +194,27 @@ UiNode* UiSystem::HitInCanvas(std::size_t canvas, Vec2 point) const
     const int end = plan.canvasEnd[canvas];
     if (hitScratch.size() < plan.nodes.size()) hitScratch.resize(plan.nodes.size());
     UiNode* hit = nullptr;
-    for (int i = begin; i < end; ++i) {
+    for (int i = begin; i < end;) {
         const PlanNode& entry = plan.nodes[static_cast<std::size_t>(i)];
-        const UiNode& node = *entry.node;
         HitScratch& here = hitScratch[static_cast<std::size_t>(i)];
-        bool target = false;
-        for (int c = entry.firstComponent; c < entry.endComponent && !target; ++c)
-            target = plan.components[static_cast<std::size_t>(c)]->IsRaycastTarget();
-        // A leaf that is no target needs no place: nothing is hit there, nothing below it.
-        if (!target && !entry.hasChildren) {
-            here.outside = true;
+        // Nothing in a subtree without a target is hit, nor below a node scaled to nothing.
+        bool skip = !entry.anyTarget;
+        if (!skip && entry.parent < 0) {
+            here.rect = entry.node->LocalRect();
+            here.local = plan.canvases[canvas]->CanvasToScreenMap().Inverse().Apply(point);
+        } else if (!skip) {
+            const HitScratch& up = hitScratch[static_cast<std::size_t>(entry.parent)];
+            skip = !entry.node->ParentToLocalIn(up.rect, up.local, here.local);
+            if (!skip) here.rect = entry.node->LocalRectIn(up.rect);
+        }
+        if (skip) {
+            i = entry.subtreeEnd;
             continue;
         }
-        if (entry.parent < 0) {
-            here.rect = node.LocalRect();
-            here.local = plan.canvases[canvas]->CanvasToScreenMap().Inverse().Apply(point);
-            here.outside = false;
-        } else {
-            const HitScratch& up = hitScratch[static_cast<std::size_t>(entry.parent)];
-            here.outside = up.outside || up.clipsPointOut || !node.ParentToLocalIn(up.rect, up.local, here.local);
-            if (here.outside) continue;
-            here.rect = node.LocalRectIn(up.rect);
-        }
         const bool inside = here.rect.Contains(here.local);
-        if (target && inside) hit = entry.node;
+        if (entry.target && inside) hit = entry.node;
         // A mask the point is outside hides it from everything below.
-        here.clipsPointOut = entry.clips && !inside;
+        i = entry.clips && !inside ? entry.subtreeEnd : i + 1;
     }
     return hit;
 }
@@ -425,16 +424,16 @@ void UiSystem::Update(float deltaSeconds)
     LayoutAll();
     RefreshHover({});
     // A copy: handlers that show or hide anything rebuild the plan.
-    const std::vector<UiComponent*> active = Plan().components;
+    updating = Plan().frameSteps;
     // Until something is shown or hidden, every collected component is still active.
     const std::uint64_t collected = UiNode::ActivityVersion();
     auto stillActive = [collected](const UiComponent* c) {
         return UiNode::ActivityVersion() == collected || c->IsActiveAndEnabled();
     };
-    for (UiComponent* c : active)
-        if (stillActive(c)) c->Update(deltaSeconds);
-    for (UiComponent* c : active)
-        if (stillActive(c)) c->LateUpdate(deltaSeconds);
+    for (std::size_t i = 0; i < updating.size(); ++i)
+        if (stillActive(updating[i])) updating[i]->Update(deltaSeconds);
+    for (std::size_t i = 0; i < updating.size(); ++i)
+        if (stillActive(updating[i])) updating[i]->LateUpdate(deltaSeconds);
     graveyard.clear();
 }
 

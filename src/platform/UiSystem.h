@@ -124,10 +124,10 @@ private:
     struct PlanNode {
         UiNode* node;
         int parent;            // index in `nodes`; -1 for a canvas root
-        bool hasChildren;      // active children follow it in `nodes`
+        int subtreeEnd;        // one past its last active descendant in `nodes`
+        bool target;           // an enabled component takes hits
+        bool anyTarget;        // it or a descendant is a target
         bool clips;            // an enabled component clips the descendants (a mask)
-        int firstComponent;    // its enabled components: components[first, end)
-        int endComponent;
     };
     struct LayoutStep {
         UiComponent* component;
@@ -138,7 +138,8 @@ private:
         std::vector<UiCanvas*> canvases;            // by sort order
         std::vector<int> canvasEnd;                 // one past each canvas's last node
         std::vector<PlanNode> nodes;
-        std::vector<UiComponent*> components;       // the Update order
+        std::vector<UiComponent*> components;       // by node, in drawing order
+        std::vector<UiComponent*> frameSteps;       // those with frame steps: the Update order
         std::vector<LayoutStep> layout;
     };
     const FramePlan& Plan() const;
@@ -160,13 +161,12 @@ private:
     unsigned metricsVersions = 0;
     std::vector<std::unique_ptr<UiNode>> graveyard;
     mutable FramePlan plan;
+    std::vector<UiComponent*> updating;   // this frame's frame steps (handlers may rebuild the plan)
     // Per plan node while a hit test runs: its local rectangle and the point in local
     // coordinates.
     struct HitScratch {
         Rect rect;
         Vec2 local;
-        bool outside = false;         // nothing here or below can be hit
-        bool clipsPointOut = false;   // a mask the point is not in: nothing below is hit
     };
     mutable std::vector<HitScratch> hitScratch;
 };

@@ -26,7 +26,6 @@ public:
     UiAlign alignment = UiAlign::upperLeft;
     bool wrap = true;
     bool richText = true;              // false shows the markup as typed (input fields)
-    bool raycastTarget = false;
     float outlineDistance = 0.0f;      // canvas units; 0 draws no outline
     Color outlineColor = Color::Black();
 
@@ -37,6 +36,13 @@ public:
     // Width of the longest unwrapped line, height of the wrapped lines at the current width.
     std::optional<Vec2> PreferredSize() const override;
     bool IsRaycastTarget() const override { return raycastTarget; }
+    void SetRaycastTarget(bool on)
+    {
+        if (on == raycastTarget) return;
+        raycastTarget = on;
+        HitTargetsChanged();
+    }
+    bool HasFrameSteps() const override { return false; }
     // One text command per coloured run (outline copies first).
     void Draw(UiDrawContext& ctx) const override;
 
@@ -52,6 +58,8 @@ public:
     };
 
 private:
+    bool raycastTarget = false;
+
     const UiTextMetrics& Metrics() const;
     std::vector<RichTextLine> Lines() const;
 

@@ -2,6 +2,7 @@
 #include "platform/UiCanvas.h"
 #include "platform/UiEvents.h"
 #include "platform/UiImage.h"
+#include "platform/UiRectMask.h"
 #include "platform/UiSystem.h"
 
 #include <gtest/gtest.h>
@@ -240,8 +241,54 @@ TEST_F(UiPointerFixture, TopCanvasTakesThePointerFirst)
     UiCanvas& top = ui.AddCanvas("popups", 10);
     UiNode& cover = top.Root().AddChild("cover");
     cover.sizeDelta = {800, 600};
-    cover.Add<UiImage>().raycastTarget = false;
+    cover.Add<UiImage>().SetRaycastTarget(false);
     EXPECT_EQ(ui.Raycast({350, 300}), slotA);   // not a raycast target: passes through
-    cover.Get<UiImage>()->raycastTarget = true;
+    cover.Get<UiImage>()->SetRaycastTarget(true);
     EXPECT_EQ(ui.Raycast({350, 300}), &cover);
+}
+
+TEST_F(UiPointerFixture, HitsFindTargetsBelowPlainNodesAndStopAtMasksAndZeroScales)
+{
+    // A target two levels under a node without one; a masked box whose child pokes out of
+    // it; a target under a node scaled to nothing; a turned bar.
+    UiNode& root = *panel->Parent();
+    UiNode& plain = root.AddChild("plain");
+    plain.sizeDelta = {100, 100};
+    plain.SetAnchoredPosition({-300, 200});   // screen x 50..150, y 50..150
+    UiNode& deep = plain.AddChild("middle").AddChild("deep");
+    deep.sizeDelta = {40, 40};
+    deep.Add<UiImage>();
+
+    UiNode& box = root.AddChild("box");
+    box.sizeDelta = {100, 100};
+    box.SetAnchoredPosition({300, 200});   // screen x 650..750, y 50..150
+    box.Add<UiRectMask>();
+    UiNode& poking = box.AddChild("poking");
+    poking.sizeDelta = {100, 300};   // reaches y -50..250 on screen, the mask keeps 50..150
+    poking.Add<UiImage>();
+
+    UiNode& gone = root.AddChild("gone");
+    gone.sizeDelta = {100, 100};
+    gone.SetAnchoredPosition({-300, -200});   // screen x 50..150, y 450..550
+    gone.SetLocalScale({0, 0});
+    gone.AddChild("child").Add<UiImage>();
+
+    UiNode& bar = root.AddChild("bar");
+    bar.sizeDelta = {200, 20};
+    bar.SetAnchoredPosition({300, -200});   // centred on screen (700, 500)
+    bar.transform.rotationDegrees = 90.0f;  // now 20 wide and 200 tall
+    bar.Add<UiImage>();
+
+    const struct {
+        Vec2 screen;
+        UiNode* hit;
+    } cases[] = {
+        {{100, 100}, &deep},     {{60, 60}, nullptr},      // the deep target, not its plain parents
+        {{700, 100}, &poking},   {{700, 200}, nullptr},    // inside the mask; outside it, nothing
+        {{100, 500}, nullptr},                              // under a zero scale, nothing
+        {{700, 420}, &bar},      {{780, 500}, nullptr},    // the turned bar stands upright
+        {{350, 300}, slotA},                                // the fixture's slot still answers
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui.Raycast(c.screen), c.hit) << c.screen.x << "," << c.screen.y;
 }
