@@ -17,6 +17,7 @@ struct TextRun {
 
 struct RichTextLine {
     std::vector<TextRun> runs;   // empty for an empty line; neighbours never share a colour
+    bool operator==(const RichTextLine&) const = default;
 };
 
 // The lines of `text` (at least one) split into coloured runs; `baseColor` is the colour

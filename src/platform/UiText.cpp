@@ -148,19 +148,41 @@ const UiText::LayoutCache& UiText::Cached() const
 
     const float size = fontSize;
     const MeasureRun measure = [&metrics, size](std::string_view s) { return metrics.Width(s, size); };
-    std::vector<RichTextLine> lines = Lines();
-    float widest = 0.0f;
-    for (const RichTextLine& line : lines) {
-        float w = 0.0f;
-        for (const TextRun& run : line.runs) w += measure(run.text);
-        widest = std::max(widest, w);
+    // Lines are measured and wrapped one by one, so a line the last layout had (at this
+    // width, size and measure) is taken from it: a console that gains a line keeps the rest.
+    const bool reuse = cache.valid && cache.width == width && cache.fontSize == fontSize && cache.wrap == wrap &&
+                       cache.metrics == &metrics && cache.metricsVersion == metrics.version;
+    std::vector<LineLayout> laid;
+    std::size_t cursor = 0;   // lines keep their order: look for the next one after the last found
+    for (RichTextLine& line : Lines()) {
+        LineLayout* old = nullptr;
+        for (std::size_t j = cursor; reuse && j < cache.lines.size() && !old; ++j)
+            if (cache.lines[j].source == line) {
+                old = &cache.lines[j];
+                cursor = j + 1;
+            }
+        if (old) {
+            laid.push_back(std::move(*old));
+            continue;
+        }
+        LineLayout fresh;
+        for (const TextRun& run : line.runs) fresh.width += measure(run.text);
+        fresh.wrapped = wrap ? WrapRichTextLines({line}, width, measure) : std::vector<RichTextLine>{line};
+        fresh.source = std::move(line);
+        laid.push_back(std::move(fresh));
     }
-    if (wrap) lines = WrapRichTextLines(lines, width, measure);
+    float widest = 0.0f;
+    std::vector<RichTextLine> lines;
+    for (const LineLayout& l : laid) {
+        widest = std::max(widest, l.width);
+        lines.insert(lines.end(), l.wrapped.begin(), l.wrapped.end());
+    }
     const float ax = AlignX(alignment);
     const TextAlign align = ax < 0.25f ? TextAlign::left : ax > 0.75f ? TextAlign::right : TextAlign::center;
 
     cache.block = LayOutText(lines, metrics.LineHeight(fontSize), align, measure);
     cache.widestLine = widest;
+    cache.lines = std::move(laid);
     cache.text = text;
     cache.fontSize = fontSize;
     cache.width = width;

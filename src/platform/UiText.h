@@ -63,6 +63,12 @@ private:
     const UiTextMetrics& Metrics() const;
     std::vector<RichTextLine> Lines() const;
 
+    // One source line as the last layout measured and wrapped it.
+    struct LineLayout {
+        RichTextLine source;
+        float width = 0;                    // unwrapped
+        std::vector<RichTextLine> wrapped;
+    };
     // The last layout and what it was made from: layouts run several times a frame.
     struct LayoutCache {
         bool valid = false;
@@ -75,6 +81,7 @@ private:
         unsigned metricsVersion = 0;
         TextBlock block;
         float widestLine = 0;
+        std::vector<LineLayout> lines;
         std::uint64_t pass = 0;   // the layout pass that last found `text` unchanged
     };
     mutable LayoutCache cache;

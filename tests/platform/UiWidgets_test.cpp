@@ -71,6 +71,37 @@ TEST(UiText, WrapsAtSpacesAndBreaksWordsLongerThanALine)
     EXPECT_EQ(text.LineCount(), 1);
 }
 
+TEST(UiText, ALogThatShiftsItsLinesLaysOutAsAFreshText)
+{
+    // A console keeps its last lines: each post drops the oldest and adds one. The lines it
+    // kept come from the last layout, and must land as a fresh text's would.
+    Screen s;
+    UiNode& node = s.root->AddChild("log");
+    node.sizeDelta = {100, 400};
+    auto& log = node.Add<UiText>("first line here\nsecond\n<color=#FF0000>third is long</color>", 20.0f);
+    UiNode& other = s.root->AddChild("fresh");
+    other.sizeDelta = {100, 400};
+    auto& fresh = other.Add<UiText>("", 20.0f);
+    const char* steps[] = {
+        "second\n<color=#FF0000>third is long</color>\nfourth words to wrap",
+        "<color=#FF0000>third is long</color>\nfourth words to wrap\nsecond",
+        "second\nsecond\n\nthird is long",   // the same words without their colour
+    };
+    for (const char* text : steps) {
+        log.LayOut();
+        log.text = text;
+        fresh.text = text;
+        EXPECT_EQ(LineTexts(log), LineTexts(fresh)) << text;
+        EXPECT_EQ(log.PreferredSize(), fresh.PreferredSize()) << text;
+        const TextBlock a = log.LayOut(), b = fresh.LayOut();
+        ASSERT_EQ(a.runs.size(), b.runs.size()) << text;
+        for (std::size_t i = 0; i < a.runs.size(); ++i) EXPECT_EQ(a.runs[i].color, b.runs[i].color) << text;
+    }
+    node.sizeDelta = {60, 400};   // a new width wraps every line again
+    other.sizeDelta = {60, 400};
+    EXPECT_EQ(LineTexts(log), LineTexts(fresh));
+}
+
 TEST(UiText, ColourMarkupIsKeptVerbatimAndDrawnAsColouredRuns)
 {
     // Both the six- and the eight-digit form, either case; the text keeps the markup.
