@@ -2,7 +2,7 @@
 //   constructor              copies the template: picture, emitter, idle or active
 //   SetActive                restart the look and the lifetime / clear and stop
 //   SwitchOffAfterLifetime   the one-shot kinds' way back to the pool
-//   Update, AppendSprites    the look per frame
+//   Update, AppendSprites    the particles per frame, the look at its age on the look clock
 
 #include "turn/EffectObject.h"
 
@@ -13,8 +13,8 @@
 #include <cmath>
 #include <numbers>
 
-EffectObject::EffectObject(int kind, const EffectTemplate& look_, RoutineRunner& routines_)
-    : effectKind(kind), look(look_), routines(routines_)
+EffectObject::EffectObject(int kind, const EffectTemplate& look_, RoutineRunner& routines_, const double& lookClock_)
+    : effectKind(kind), look(look_), routines(routines_), lookClock(lookClock_)
 {
     picture.sprite = look.sprite;
     picture.transform.color = look.color;
@@ -32,7 +32,7 @@ void EffectObject::SetActive(bool on)
     // A reused object may still count down its last life: that one ends here either way.
     routines.StopAllOf(this);
     active = on;
-    ageSeconds = 0.0f;
+    activatedAt = lookClock;
     if (!on) {
         if (particles) particles->Clear();
         return;
@@ -49,25 +49,21 @@ Routine EffectObject::SwitchOffAfterLifetime(float seconds)
 {
     co_await WaitSeconds{seconds};
     active = false;
-    ageSeconds = 0.0f;
     if (particles) particles->Clear();
 }
 
 void EffectObject::Update(float deltaSeconds, RandomSource& random)
 {
-    if (!active || !(deltaSeconds > 0.0f)) return;
-    ageSeconds += deltaSeconds;
-    if (particles) {
-        particles->SetPosition(transform.position);
-        particles->Update(deltaSeconds, random);
-    }
+    if (!active || !particles || !(deltaSeconds > 0.0f)) return;
+    particles->SetPosition(transform.position);
+    particles->Update(deltaSeconds, random);
 }
 
 SpriteId EffectObject::CurrentPicture() const
 {
     if (look.frames.empty()) return picture.sprite;
     const int count = static_cast<int>(look.frames.size());
-    int frame = static_cast<int>(ageSeconds * look.framesPerSecond);
+    int frame = static_cast<int>(AgeSeconds() * look.framesPerSecond);
     frame = look.loopFrames ? frame % count : std::min(frame, count - 1);
     return look.frames[static_cast<std::size_t>(std::max(frame, 0))];
 }
@@ -75,11 +71,11 @@ SpriteId EffectObject::CurrentPicture() const
 float EffectObject::AlphaFactor() const
 {
     if (look.pulseSeconds > 0.0f) {
-        const float phase = ageSeconds / look.pulseSeconds * std::numbers::pi_v<float>;
+        const float phase = AgeSeconds() / look.pulseSeconds * std::numbers::pi_v<float>;
         return 0.8f + 0.2f * std::cos(phase * 2.0f);
     }
     if (look.lifetimeSeconds <= 0.0f) return 1.0f;
-    const float t = std::clamp(ageSeconds / look.lifetimeSeconds, 0.0f, 1.0f);
+    const float t = std::clamp(AgeSeconds() / look.lifetimeSeconds, 0.0f, 1.0f);
     if (t <= look.fadeFrom || look.fadeFrom >= 1.0f) return 1.0f;
     return Lerp(1.0f, look.endAlpha, (t - look.fadeFrom) / (1.0f - look.fadeFrom));
 }
@@ -89,7 +85,7 @@ void EffectObject::AppendSprites(std::vector<Sprite>& out) const
     if (!active) return;
     const SpriteId shown = CurrentPicture();
     if (shown != kNoSprite && picture.visible) {
-        const float t = look.lifetimeSeconds > 0.0f ? std::clamp(ageSeconds / look.lifetimeSeconds, 0.0f, 1.0f) : 0.0f;
+        const float t = look.lifetimeSeconds > 0.0f ? std::clamp(AgeSeconds() / look.lifetimeSeconds, 0.0f, 1.0f) : 0.0f;
         Sprite s = picture;
         s.sprite = shown;
         s.transform.position = transform.position + picture.transform.position;

@@ -58,8 +58,9 @@ struct EffectTemplate {
 class EffectObject {
 public:
     // A copy of `look` of kind `kind`, idle unless the look says otherwise. `routines` runs
-    // its lifetime and must outlive it.
-    EffectObject(int kind, const EffectTemplate& look, RoutineRunner& routines);
+    // its lifetime; `lookClock` (seconds of game time) is the time its look ages by. Both
+    // must outlive it.
+    EffectObject(int kind, const EffectTemplate& look, RoutineRunner& routines, const double& lookClock);
     ~EffectObject();
     EffectObject(const EffectObject&) = delete;
     EffectObject& operator=(const EffectObject&) = delete;
@@ -80,10 +81,11 @@ public:
     // On: restarts the look (picture at its start values, particles playing) and, for a
     // one-shot kind, the lifetime. Off: particles cleared, lifetime stopped; idle again.
     void SetActive(bool on);
-    // Seconds since the last activation (game time, as the routines count it).
-    float AgeSeconds() const { return ageSeconds; }
+    // Seconds of the look clock since the last activation.
+    float AgeSeconds() const { return static_cast<float>(lookClock - activatedAt); }
 
-    // One frame of the look: picture animation and particles. Does nothing while idle.
+    // One frame of the particles (the picture follows the look clock by itself). Does
+    // nothing while idle or without particles.
     void Update(float deltaSeconds, RandomSource& random);
     // The picture and the live particles, when active.
     void AppendSprites(std::vector<Sprite>& out) const;
@@ -95,6 +97,7 @@ private:
     float AlphaFactor() const;
 
     RoutineRunner& routines;
+    const double& lookClock;
     bool active = false;
-    float ageSeconds = 0.0f;
+    double activatedAt = 0.0;
 };

@@ -110,7 +110,7 @@ EffectObject* MapGenerator::InstantiateNewEffect(HexPoint thisPoint, int effectN
     EffectList* list = MutableEffectListOf(effectNumber);
     if (!list) return nullptr;
     const EffectKindRow& row = *FindEffectKind(effectNumber);
-    auto effect = std::make_unique<EffectObject>(effectNumber, *EffectTemplateOf(effectNumber), routines);
+    auto effect = std::make_unique<EffectObject>(effectNumber, *EffectTemplateOf(effectNumber), routines, effectLookSeconds);
     effect->transform.position = EffectPlace(thisPoint, row.heightNew);
     effect->tiltDegrees = row.tiltDegrees;
     // A crate carries its marker from the start, so every object of the pool has one.
@@ -125,7 +125,7 @@ EffectObject& MapGenerator::ReturnOrCreateEffect(HexPoint thisPoint, int effectN
     if (!IsKnownEffect(effectNumber)) {
         LogError("MapGenerator::ReturnOrCreateEffect: no effect kind " + std::to_string(effectNumber) +
                  "; handing out a stand-in that is never drawn");
-        if (!unknownEffect) unknownEffect = std::make_unique<EffectObject>(-1, EffectTemplate{}, routines);
+        if (!unknownEffect) unknownEffect = std::make_unique<EffectObject>(-1, EffectTemplate{}, routines, effectLookSeconds);
         unknownEffect->SetActive(false);
         unknownEffect->transform = Transform(EffectPlace(thisPoint, 0.0f));
         return *unknownEffect;
@@ -174,8 +174,11 @@ TextOnCharacterScript& MapGenerator::ReturnHitValueEffect(HexPoint thisPoint)
 
 void MapGenerator::UpdateEffects(float deltaSeconds)
 {
+    if (deltaSeconds > 0.0f) effectLookSeconds += deltaSeconds;
+    // Only particles need stepping; a kind's objects have them when its template does.
     for (const EffectSlots& slots : kEffectSlots)
-        for (auto& effect : this->*slots.list) effect->Update(deltaSeconds, effectsRandom);
+        if ((this->*slots.prefab).particles)
+            for (auto& effect : this->*slots.list) effect->Update(deltaSeconds, effectsRandom);
 }
 
 void MapGenerator::AppendEffectSprites(std::vector<Sprite>& out) const

@@ -973,6 +973,7 @@ private:
     Vec2 EffectPlace(HexPoint thisPoint, float height) const;
     // Effects roll their looks here, never on the rules' random source.
     SeededRandom effectsRandom{kEffectsSeed};
+    double effectLookSeconds = 0.0;   // game time the effects' looks age by (UpdateEffects)
     static constexpr std::uint64_t kEffectsSeed = 0x5EEDEFFEC7ull;
     FrameClock stillClock;                         // stands in for a missing frameClock
     std::unique_ptr<EffectObject> unknownEffect;   // what an unknown effect number gets

@@ -121,6 +121,28 @@ TEST_F(EffectsTest, OneShotKindsGoBackToTheirPoolAfterTheirLifetimeAndTheOthersS
     }
 }
 
+TEST_F(EffectsTest, LooksAgeWithTheEffectFramesAndParticlesMove)
+{
+    // A pulsing radiation cell has no particles: its look still ages with the frames.
+    EffectObject& radiation = generator.PlayEffect(kCell, static_cast<int>(EffectKind::radiation));
+    int sparkling = 0;   // the first kind with particles (a hit)
+    while (!DefaultEffectLook(sparkling).particles) ++sparkling;
+    EffectObject& hit = generator.PlayEffect(kCell, sparkling);
+    ASSERT_FALSE(radiation.particles);
+    ASSERT_TRUE(hit.particles);
+    std::vector<Sprite> before;
+    hit.AppendSprites(before);
+    for (int i = 0; i < 30; ++i) generator.UpdateEffects(1.0f / 60.0f);
+    EXPECT_NEAR(radiation.AgeSeconds(), 0.5f, 1e-4f);
+    EXPECT_NEAR(hit.AgeSeconds(), 0.5f, 1e-4f);
+    std::vector<Sprite> after;
+    hit.AppendSprites(after);
+    EXPECT_GT(after.size(), before.size()) << "the hit's particles were stepped";
+    // Activated again, a look starts over.
+    radiation.SetActive(true);
+    EXPECT_FLOAT_EQ(radiation.AgeSeconds(), 0.0f);
+}
+
 TEST_F(EffectsTest, APictureAnimatesItsFramesAndFades)
 {
     EffectTemplate look;
@@ -129,9 +151,10 @@ TEST_F(EffectsTest, APictureAnimatesItsFramesAndFades)
     look.lifetimeSeconds = 1.0f;
     look.endAlpha = 0.0f;
     look.fadeFrom = 0.5f;
-    EffectObject once(1, look, routines);
+    double lookClock = 3.0;   // any time: the look counts from the activation
+    EffectObject once(1, look, routines, lookClock);
     look.loopFrames = true;
-    EffectObject looping(1, look, routines);
+    EffectObject looping(1, look, routines, lookClock);
     once.SetActive(true);
     looping.SetActive(true);
 
@@ -145,12 +168,9 @@ TEST_F(EffectsTest, APictureAnimatesItsFramesAndFades)
         SpriteId once, looping;
         float alpha;
     } frames[] = {{0.05f, 10, 10, 1.0f}, {0.15f, 11, 11, 1.0f}, {0.35f, 12, 10, 1.0f}, {0.75f, 12, 11, 0.5f}};
-    float age = 0.0f;
     for (const auto& f : frames) {
         SCOPED_TRACE(f.atSeconds);
-        once.Update(f.atSeconds - age, random);
-        looping.Update(f.atSeconds - age, random);
-        age = f.atSeconds;
+        lookClock = 3.0 + f.atSeconds;
         EXPECT_EQ(shown(once).sprite, f.once);
         EXPECT_EQ(shown(looping).sprite, f.looping);
         EXPECT_NEAR(shown(once).transform.color.a, f.alpha, 1e-4f);
