@@ -52,12 +52,6 @@ UiNode& UiNode::AddChild(std::string childName)
     return ref;
 }
 
-UiNode* UiNode::Child(int index) const
-{
-    if (index < 0 || index >= ChildCount()) return nullptr;
-    return children[static_cast<std::size_t>(index)].get();
-}
-
 UiNode* UiNode::FindChild(std::string_view childName) const
 {
     for (const auto& c : children)

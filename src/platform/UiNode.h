@@ -47,7 +47,10 @@ public:
     UiNode& AddChild(std::string childName = {});
     int ChildCount() const { return static_cast<int>(children.size()); }
     // The child at `index`, or null when out of range.
-    UiNode* Child(int index) const;
+    UiNode* Child(int index) const
+    {
+        return index >= 0 && index < ChildCount() ? children[static_cast<std::size_t>(index)].get() : nullptr;
+    }
     UiNode* Parent() const { return parent; }
     // The first direct child of that name, or null.
     UiNode* FindChild(std::string_view childName) const;

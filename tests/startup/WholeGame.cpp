@@ -155,7 +155,14 @@ public:
     bool CanSplitJoinButton() const { return M().SplitJoinGroupPanel->IsActiveInHierarchy(); }
     bool CanInventorySlot() const { return M().GroupInventoryPanel->IsActiveInHierarchy() && ShownChildren(*M().InventoryContent) > 0; }
     bool CanInventoryButton() const { return M().GroupInventoryPanel->IsActiveInHierarchy(); }
-    bool CanPickCard() const { return HasPlayerGroup() && M().GetGroupHudState().shownCards > 0; }
+    // The member cards on screen (as the group display's state counts them).
+    int ShownCards() const
+    {
+        int shown = 0;
+        for (const UiNode* card : M().characterGroupListingList) shown += card && card->IsActiveInHierarchy();
+        return shown;
+    }
+    bool CanPickCard() const { return HasPlayerGroup() && ShownCards() > 0; }
     // The intro fader takes the first press for itself: no turn ends under it.
     bool CanEndTurn() const { return M().ButtonNextTurn.shown && !M().BlackFader.shown && !M().IsGameOver(); }
     bool CanClickHorde() const { return MapClickPasses() && HordeInReach() != nullptr; }
@@ -188,7 +195,7 @@ public:
     void SplitJoinButton();
     void InventorySlot();
     void InventoryButton();
-    void PickCard() { M().OnPressCharacter(player.Range(0, M().GetGroupHudState().shownCards)); }
+    void PickCard() { M().OnPressCharacter(player.Range(0, ShownCards())); }
     void KeyNextGroup() { Key(Key::x); }
     void KeyInventory() { Key(Key::tab); }
     void KeyNextSurvivor() { Key(player.Range(0, 2) ? Key::c : Key::v); }
