@@ -45,6 +45,19 @@ void SaveFileData::Set(std::string_view key, SaveValue value)
         values.emplace(std::string(key), std::move(value));
 }
 
+void SaveFileData::OrderedSetter::Set(std::string key, SaveValue value)
+{
+    // `next` is the key's place when the key before it is smaller and it is not: else search.
+    if ((next != values.begin() && !(std::prev(next)->first < key)) || (next != values.end() && next->first < key))
+        next = values.lower_bound(key);
+    if (next != values.end() && next->first == key) {
+        next->second = std::move(value);
+        ++next;
+        return;
+    }
+    next = std::next(values.emplace_hint(next, std::move(key), std::move(value)));
+}
+
 bool SaveFileData::AddNew(std::string key, SaveValue value)
 {
     // A file lists its keys in order, so the end is the right place for all but the odd one.

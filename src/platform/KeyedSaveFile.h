@@ -45,6 +45,18 @@ public:
     bool HasKey(std::string_view key) const;
     // Adds the key or replaces its value (and type).
     void Set(std::string_view key, SaveValue value);
+    // Sets a run of keys given in ascending order (as the file lists them): each lands next
+    // to the one before, so thousands of them cost no search. Out of order still works,
+    // only slower.
+    class OrderedSetter {
+    public:
+        explicit OrderedSetter(SaveFileData& data) : values(data.values), next(data.values.begin()) {}
+        void Set(std::string key, SaveValue value);
+
+    private:
+        std::map<std::string, SaveValue, std::less<>>& values;
+        std::map<std::string, SaveValue, std::less<>>::iterator next;
+    };
     // Adds the key when it is new; false (nothing changed) when it is already there. Cheapest
     // when keys come in order, as a file lists them.
     bool AddNew(std::string key, SaveValue value);

@@ -15,6 +15,9 @@
 #include "startup/RecordStrings.h"
 #include "world/WalkableCell.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 std::string Numbered(std::string_view key, std::size_t number)
@@ -26,14 +29,32 @@ std::string Numbered(std::string_view key, std::size_t number)
     return out;
 }
 
+// 0 .. count-1 in the order of their decimal texts ("0", "1", "10", "100", "11", ... "2"),
+// the order in which a slot keeps "tile"+i.
+void InTextOrder(std::size_t count, std::size_t from, std::vector<std::size_t>& out)
+{
+    if (from >= count) return;
+    out.push_back(from);
+    for (std::size_t digit = 0; digit < 10 && from > 0; ++digit) InTextOrder(count, from * 10 + digit, out);
+}
+
+std::vector<std::size_t> InTextOrder(std::size_t count)
+{
+    std::vector<std::size_t> order;
+    order.reserve(count);
+    for (std::size_t first = 0; first < 10; ++first) InTextOrder(count, first, order);
+    return order;
+}
+
 }  // namespace
 
 void MapGenerator::SaveTileObjects(SaveFileData& slot)
 {
     allMapCellsSaveFormat.resize(cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    SaveFileData::OrderedSetter tiles(slot);
+    for (std::size_t i : InTextOrder(cells.size())) {
         allMapCellsSaveFormat[i] = cells[i] ? cells[i]->GetObjectInSaveFormat() : std::string{};
-        slot.Set(Numbered("tile", i), allMapCellsSaveFormat[i]);
+        tiles.Set(Numbered("tile", i), allMapCellsSaveFormat[i]);
     }
 }
 

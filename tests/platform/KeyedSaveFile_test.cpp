@@ -201,6 +201,30 @@ TEST_F(KeyedSaveFile, SingleKeySavesAndLoadsKeepTheirTypes)
     EXPECT_EQ(SaveFileStore(folder).Load<std::string>("turnCounter", "saveslot2.txt"), "twelve");
 }
 
+TEST(SaveFileData, AnOrderedSetterEndsAsSetWouldInAnyOrder)
+{
+    // Keys already there, then runs in order, out of order, repeated and around them.
+    const std::vector<std::vector<std::string>> runs = {
+        {"tile0", "tile1", "tile10", "tile2"},
+        {"tile2", "tile10", "tile1", "tile0"},
+        {"a", "tile1", "tile1", "zz", "b"},
+        {"m", "tile05", "tile3"},
+    };
+    for (const auto& run : runs) {
+        SaveFileData viaSet, viaSetter;
+        for (SaveFileData* d : {&viaSet, &viaSetter})
+            for (const char* key : {"m", "tile1", "turnCounter"}) d->Set(key, 1);
+        SaveFileData::OrderedSetter setter(viaSetter);
+        int n = 10;
+        for (const std::string& key : run) {
+            viaSet.Set(key, n);
+            setter.Set(key, n);
+            ++n;
+        }
+        EXPECT_EQ(viaSetter.Values(), viaSet.Values()) << run.front() << " ...";
+    }
+}
+
 TEST(SaveFileData, IntListsReadAsFloatListsButNotBack)
 {
     SaveFileData data;
