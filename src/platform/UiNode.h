@@ -24,6 +24,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 class UiCanvas;
@@ -92,8 +94,15 @@ public:
     // The first component of type T (or derived), or null.
     template <typename T> T* Get() const
     {
-        for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (const auto& c : components) {
+            if constexpr (std::is_final_v<T>) {
+                // Nothing derives from a final class: its own type is the only match, and
+                // comparing types is much cheaper than a cast that fails.
+                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
         return nullptr;
     }
     const std::vector<std::unique_ptr<UiComponent>>& Components() const { return components; }
