@@ -85,11 +85,17 @@ public:
 protected:
     // A component that starts or stops taking hits tells the event system (its frame plan
     // holds what can be hit).
-    static void HitTargetsChanged();
+    void HitTargetsChanged();
 
 private:
     friend class UiNode;
+    friend class UiSystem;
     UiNode* node = nullptr;
     bool enabled = true;
     bool wasActive = false;   // last state told through OnEnable/OnDisable
+    // What the frame plan reads of it, asked once when attached (the kind's answers) and
+    // again when it starts or stops taking hits.
+    struct PlanTraits {
+        bool layoutSteps = false, frameSteps = true, clips = false, target = false;
+    } traits;
 };

@@ -36,7 +36,11 @@ bool UiComponent::IsActiveAndEnabled() const
     return enabled && node && node->IsActiveInHierarchy();
 }
 
-void UiComponent::HitTargetsChanged() { UiNode::ActivityChanged(); }
+void UiComponent::HitTargetsChanged()
+{
+    traits.target = IsRaycastTarget();
+    UiNode::ActivityChanged();
+}
 
 UiNode::UiNode(std::string name_) : name(std::move(name_)) {}
 
@@ -152,6 +156,8 @@ bool UiNode::IsActiveInHierarchy() const
 void UiNode::Attach(std::unique_ptr<UiComponent> component)
 {
     component->node = this;
+    component->traits = {component->HasLayoutSteps(), component->HasFrameSteps(), component->ClipsDescendants(),
+                         component->IsRaycastTarget()};
     ActivityChanged();
     UiComponent& ref = *component;
     components.push_back(std::move(component));
@@ -302,9 +308,9 @@ void UiNode::LayoutActive()
     // Layout steps place and size nodes but never show or hide one: below an active node
     // a component's own flag is all that decides.
     for (std::size_t i = 0; i < components.size(); ++i)
-        if (components[i]->enabled && components[i]->HasLayoutSteps()) components[i]->BeforeChildrenLayout();
+        if (components[i]->enabled && components[i]->traits.layoutSteps) components[i]->BeforeChildrenLayout();
     for (std::size_t i = 0; i < children.size(); ++i)
         if (children[i]->activeSelf) children[i]->LayoutActive();
     for (std::size_t i = 0; i < components.size(); ++i)
-        if (components[i]->enabled && components[i]->HasLayoutSteps()) components[i]->AfterChildrenLayout();
+        if (components[i]->enabled && components[i]->traits.layoutSteps) components[i]->AfterChildrenLayout();
 }

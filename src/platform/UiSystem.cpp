@@ -169,12 +169,13 @@ void UiSystem::AddToPlan(UiNode& node, int parent) const
     bool target = false, clips = false;
     // Below an active node a component is active exactly when it is enabled.
     for (const auto& c : node.Components())
-        if (c->IsEnabled()) {
+        if (c->enabled) {
+            const UiComponent::PlanTraits traits = c->traits;
             plan.components.push_back(c.get());
-            if (c->HasFrameSteps()) plan.frameSteps.push_back(c.get());
-            target = target || c->IsRaycastTarget();
-            clips = clips || c->ClipsDescendants();
-            if (c->HasLayoutSteps()) plan.layout.push_back({c.get(), false});
+            if (traits.frameSteps) plan.frameSteps.push_back(c.get());
+            target = target || traits.target;
+            clips = clips || traits.clips;
+            if (traits.layoutSteps) plan.layout.push_back({c.get(), false});
         }
     plan.nodes.push_back({&node, parent, index + 1, target, target, clips});
     for (int i = 0; i < node.ChildCount(); ++i) AddToPlan(*node.Child(i), index);
@@ -183,7 +184,7 @@ void UiSystem::AddToPlan(UiNode& node, int parent) const
     for (int i = index + 1; i < entry.subtreeEnd && !entry.anyTarget; i = plan.nodes[static_cast<std::size_t>(i)].subtreeEnd)
         entry.anyTarget = plan.nodes[static_cast<std::size_t>(i)].anyTarget;
     for (const auto& c : node.Components())
-        if (c->IsEnabled() && c->HasLayoutSteps()) plan.layout.push_back({c.get(), true});
+        if (c->enabled && c->traits.layoutSteps) plan.layout.push_back({c.get(), true});
 }
 
 UiNode* UiSystem::HitInCanvas(std::size_t canvas, Vec2 point) const
