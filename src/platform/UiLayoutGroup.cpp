@@ -11,6 +11,7 @@ namespace {
 // The child's enabled layout options, if it has some.
 const UiLayoutElement* LayoutElementOf(const UiNode& child)
 {
+    if (!child.HasLayoutOptions()) return nullptr;
     for (const auto& c : child.Components())
         if (const UiLayoutElement* e = c->AsLayoutElement(); e && e->IsEnabled()) return e;
     return nullptr;

@@ -158,6 +158,7 @@ void UiNode::Attach(std::unique_ptr<UiComponent> component)
     component->node = this;
     component->traits = {component->HasLayoutSteps(), component->HasFrameSteps(), component->ClipsDescendants(),
                          component->IsRaycastTarget()};
+    hasLayoutOptions = hasLayoutOptions || component->AsLayoutElement();
     ActivityChanged();
     UiComponent& ref = *component;
     components.push_back(std::move(component));

@@ -106,6 +106,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<UiComponent>>& Components() const { return components; }
+    // True when a component with layout options (a UiLayoutElement) is attached: a list
+    // asks every child every frame, and most have none.
+    bool HasLayoutOptions() const { return hasLayoutOptions; }
 
     // --- Geometry ---
     void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
@@ -163,6 +166,7 @@ private:
     static inline std::uint64_t activityVersion = 0;
 
     bool activeSelf = true;
+    bool hasLayoutOptions = false;
     UiNode* parent = nullptr;
     UiCanvas* canvas = nullptr;   // set on a canvas's root only
     std::vector<std::unique_ptr<UiComponent>> components;
