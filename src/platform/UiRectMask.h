@@ -1,6 +1,7 @@
 #pragma once
 // Clips the drawing and the pointer hits of a node's descendants to the node's rectangle
-// (the viewport of a scroll view). Rotation is ignored: the clip is the screen bounds.
+// (the viewport of a scroll view). The drawing is clipped to the rectangle's screen bounds
+// (a turn is ignored), the hits to the rectangle itself.
 
 #include "platform/UiComponent.h"
 

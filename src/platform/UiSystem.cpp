@@ -11,9 +11,10 @@
 //   ButtonDown/Up     focus, down, up, click, drop, endDrag
 //   Update            LayoutAll, RefreshHover, Update, LateUpdate, graveyard
 //   BuildDrawList     LayoutAll, DrawNode per canvas
-//   Plan, AddToPlan   the active nodes, their components and layout steps, flattened;
-//                     rebuilt when the activity version moves
-//   Raycast           HitInCanvas over the plan, top canvas first
+//   Plan, AddToPlan   the active nodes and their hit targets, the frame and layout
+//                     steps, flattened; rebuilt when the activity version moves
+//   Raycast           HitInCanvas over the plan, top canvas first, in each node's own
+//                     coordinates
 
 namespace {
 
@@ -152,7 +153,6 @@ const UiSystem::FramePlan& UiSystem::Plan() const
     plan.canvases = CanvasesBySortOrder();
     plan.canvasEnd.clear();
     plan.nodes.clear();
-    plan.components.clear();
     plan.frameSteps.clear();
     plan.layout.clear();
     for (UiCanvas* canvas : plan.canvases) {
@@ -171,7 +171,6 @@ void UiSystem::AddToPlan(UiNode& node, int parent) const
     for (const auto& c : node.Components())
         if (c->enabled) {
             const UiComponent::PlanTraits traits = c->traits;
-            plan.components.push_back(c.get());
             if (traits.frameSteps) plan.frameSteps.push_back(c.get());
             target = target || traits.target;
             clips = clips || traits.clips;

@@ -118,9 +118,10 @@ private:
     std::vector<UiCanvas*> CanvasesBySortOrder() const;
 
     // What every frame walks, flattened: the active nodes of every canvas (by sort order,
-    // each tree depth-first in drawing order), the enabled components on them and the
-    // order layout calls them in. It depends only on what is active, so it is rebuilt
-    // only when UiNode::ActivityVersion() has moved.
+    // each tree depth-first in drawing order) and what takes hits there, the enabled
+    // components with frame steps and the order layout calls them in. It depends only on
+    // what is active and takes hits, so it is rebuilt only when UiNode::ActivityVersion()
+    // has moved.
     struct PlanNode {
         UiNode* node;
         int parent;            // index in `nodes`; -1 for a canvas root
@@ -138,8 +139,7 @@ private:
         std::vector<UiCanvas*> canvases;            // by sort order
         std::vector<int> canvasEnd;                 // one past each canvas's last node
         std::vector<PlanNode> nodes;
-        std::vector<UiComponent*> components;       // by node, in drawing order
-        std::vector<UiComponent*> frameSteps;       // those with frame steps: the Update order
+        std::vector<UiComponent*> frameSteps;       // the enabled ones with frame steps: the Update order
         std::vector<LayoutStep> layout;
     };
     const FramePlan& Plan() const;
