@@ -929,6 +929,19 @@ private:
     // Fog and sight around one viewer; `reportFoundLocations` posts the found-location
     // notification and tutorial (groups do, motion-sensor camps do not).
     void RevealAroundViewer(HexPoint viewerPoint, int radius, bool reportFoundLocations);
+    // The first site, car and active group of each cell, by cell number, as the list
+    // queries would find them: a sight pass asks for every cell in sight of every viewer,
+    // and nothing moves while it reveals. Built for one synchronous run of reveals.
+    struct SightIndex {
+        std::vector<Location*> location;
+        std::vector<CarObject*> car;
+        std::vector<CharacterObject*> group;
+        std::vector<std::size_t> filled;   // the cells given something, cleared after
+    };
+    void IndexForSight();
+    void DropSightIndex();
+    SightIndex sightIndex;
+    bool sightIndexed = false;
     void HideGroupsLeftOutOfSight();
     void StartNoiseAndHearing(HexPoint thisPoint, int ringRange, int hearingRange);
 

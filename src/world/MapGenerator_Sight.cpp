@@ -2,6 +2,7 @@
 //   CheckIfCellCanBeTargetUsingRaycast / IsLineClear   the line test
 //   SetLineOfSightForPlayerGroups -> LineOfSightCoroutine
 //     DarkenEverythingForSight()        cells, sites, cars, crates dark; enemies marked
+//     IndexForSight()                   who stands on which cell, for one run of reveals
 //     RevealAroundViewer() per living player group (fog, tint, sites found, enemies)
 //     RevealAroundViewer() per camp with a motion sensor, one frame each
 //     HideGroupsLeftOutOfSight()
@@ -66,16 +67,21 @@ Routine MapGenerator::LineOfSightCoroutine()
     DarkenEverythingForSight();
     // Lists are walked by index and their size read at every step: a group or site added
     // while this pass waits on a camp is still visited, and no reference outlives a wait.
+    IndexForSight();
     for (std::size_t i = 0; i < listOfCharacterGroups.size(); ++i) {
         CharacterObject& group = *listOfCharacterGroups[i];
         if (!group.IsPlayerGroup() || !group.HasAtLeast1AliveCharacter()) continue;
         RevealAroundViewer(group.myPoint, group.GetPlayerLineOfSight(), true);
     }
+    DropSightIndex();
     for (std::size_t i = 0; i < listOfLocations.size(); ++i) {
         Location& camp = *listOfLocations[i];
         if (!camp.IsPlayerEncampment() || !camp.GetHasThisBuilding(static_cast<int>(BuildingKind::motionsensor)))
             continue;
+        // Groups move between these frames: each camp indexes afresh.
+        IndexForSight();
         RevealAroundViewer(camp.myPoint, camp.GetLineOfSightBonus() + kMotionSensorCampBaseSight, false);
+        DropSightIndex();
         co_await WaitFrames{1};
     }
     HideGroupsLeftOutOfSight();
@@ -91,6 +97,40 @@ void MapGenerator::DarkenEverythingForSight()
         if (!group->IsPlayerGroup()) group->willSetOutOfSight = !allowToSeeAllMutants;
 }
 
+void MapGenerator::IndexForSight()
+{
+    DropSightIndex();
+    if (sightIndex.location.size() != cells.size()) {
+        sightIndex.location.assign(cells.size(), nullptr);
+        sightIndex.car.assign(cells.size(), nullptr);
+        sightIndex.group.assign(cells.size(), nullptr);
+    }
+    // In list order, each cell keeps the first it meets, as the queries return the first.
+    auto put = [this](auto& slots, auto* object) {
+        if (!CellAt(object->myPoint)) return;
+        const auto k = static_cast<std::size_t>(grid->IndexOf(object->myPoint));
+        if (slots[k]) return;
+        slots[k] = object;
+        sightIndex.filled.push_back(k);
+    };
+    for (auto& location : listOfLocations) put(sightIndex.location, location.get());
+    for (auto& car : listOfUsableCars) put(sightIndex.car, car.get());
+    for (auto& group : listOfCharacterGroups)
+        if (group->isCharacterGroupActive) put(sightIndex.group, group.get());
+    sightIndexed = true;
+}
+
+void MapGenerator::DropSightIndex()
+{
+    for (std::size_t k : sightIndex.filled) {
+        sightIndex.location[k] = nullptr;
+        sightIndex.car[k] = nullptr;
+        sightIndex.group[k] = nullptr;
+    }
+    sightIndex.filled.clear();
+    sightIndexed = false;
+}
+
 void MapGenerator::RevealAroundViewer(HexPoint viewerPoint, int radius, bool reportFoundLocations)
 {
     for (HexPoint p : PointsWithinRange(viewerPoint, radius)) {
@@ -104,7 +144,8 @@ void MapGenerator::RevealAroundViewer(HexPoint viewerPoint, int radius, bool rep
         const bool inSight = HexDistance(viewerPoint, p) <= 1 || IsLineClear(viewerPoint, p);
         if (!inSight) continue;
 
-        if (Location* location = GetLocationWithThePoint(p)) {
+        const auto k = static_cast<std::size_t>(grid->IndexOf(p));
+        if (Location* location = sightIndexed ? sightIndex.location[k] : GetLocationWithThePoint(p)) {
             location->SetInSight();
             if (reportFoundLocations && wasUnexplored && manager) {
                 manager->SetNotificationNewLocationFound(*location);
@@ -114,7 +155,7 @@ void MapGenerator::RevealAroundViewer(HexPoint viewerPoint, int radius, bool rep
                     manager->OpenPanelWithAnimationScale(manager->TutorialLocationFound);
             }
         }
-        if (CarObject* car = GetCarPlaceWithThePoint(p)) car->SetInSight();
+        if (CarObject* car = sightIndexed ? sightIndex.car[k] : GetCarPlaceWithThePoint(p)) car->SetInSight();
         for (auto& crate : SuppliesList) {
             // The active crate is the one drawn; a pooled one left on the point is not.
             if (crate->IsActive() && crate->myPoint == p) {
@@ -123,7 +164,7 @@ void MapGenerator::RevealAroundViewer(HexPoint viewerPoint, int radius, bool rep
             }
         }
         cell->SetSightTint(Color::White());
-        CharacterObject* group = ReturnCharacterGroupIn(p);
+        CharacterObject* group = sightIndexed ? sightIndex.group[k] : ReturnCharacterGroupIn(p);
         if (group && !group->IsPlayerGroup()) {
             group->ShowCharacter();
             group->willSetOutOfSight = false;

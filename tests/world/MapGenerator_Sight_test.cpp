@@ -105,6 +105,29 @@ TEST(SightPass, SitesCarsAndCratesFollowTheirCell)
     EXPECT_EQ(farCrate.transform.color, world.generator.outOfSightValue);
 }
 
+TEST(SightPass, ACellShowsWhatTheQueriesFindThere)
+{
+    // Per cell, the pass lights what the point queries return: the first car, and the first
+    // active group (a pooled one before it on the cell does not count).
+    WorldFixture world;
+    world.AddPlayer({0, 0});
+    CharacterObject& pooled = world.AddMutant({-1, 0});
+    pooled.isCharacterGroupActive = false;
+    CharacterObject& active = world.AddMutant({-1, 0});
+    CarObject& first = world.AddCar({1, 0});
+    CarObject& second = world.AddCar({1, 0});
+    world.generator.SetLineOfSightForPlayerGroups();
+    ASSERT_EQ(world.generator.ReturnCharacterGroupIn({-1, 0}), &active);
+    EXPECT_TRUE(active.IsFigureShown());
+    ASSERT_EQ(world.generator.GetCarPlaceWithThePoint({1, 0}), &first);
+    EXPECT_EQ(first.carSprite.transform.color, Color::White());
+    EXPECT_EQ(second.carSprite.transform.color, world.generator.outOfSightValue);
+    // The next pass finds them where they are now.
+    active.myPoint = {-2, 0};
+    world.generator.SetLineOfSightForPlayerGroups();
+    EXPECT_TRUE(active.IsFigureShown());
+}
+
 TEST(SightPass, NewSiteIsReportedOnceEvenWithTwoPassesInOneFrame)
 {
     WorldFixture world;
