@@ -169,9 +169,12 @@ void UiNode::Attach(std::unique_ptr<UiComponent> component)
     }
 }
 
-void UiNode::RefreshActiveState()
+void UiNode::RefreshActiveState() { RefreshActiveStateAs(IsActiveInHierarchy()); }
+
+void UiNode::RefreshActiveStateAs(bool active)
 {
-    const bool active = IsActiveInHierarchy();
+    // While no handler shows or hides anything, a child's state is this node's and its own.
+    const std::uint64_t version = activityVersion;
     // Index loops: a handler may add components or children while we walk.
     for (std::size_t i = 0; i < components.size(); ++i) {
         UiComponent& c = *components[i];
@@ -183,7 +186,15 @@ void UiNode::RefreshActiveState()
         else
             c.OnDisable();
     }
-    for (std::size_t i = 0; i < children.size(); ++i) children[i]->RefreshActiveState();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        UiNode& child = *children[i];
+        // A hidden child's subtree was inactive and stays so: nothing below it changes.
+        if (!child.activeSelf) continue;
+        if (activityVersion == version)
+            child.RefreshActiveStateAs(active);
+        else
+            child.RefreshActiveState();
+    }
 }
 
 void UiNode::Stretch()

@@ -158,6 +158,8 @@ private:
     void Attach(std::unique_ptr<UiComponent> component);
     // Tells every component of the subtree whether it became active or inactive.
     void RefreshActiveState();
+    // The same, told whether this node is active in the hierarchy.
+    void RefreshActiveStateAs(bool active);
     // LayoutNow below a node known to be active in the hierarchy.
     void LayoutActive();
     UiAffine PlaceAndTurn(Vec2 origin) const;

@@ -46,6 +46,34 @@ TEST(UiNode, ActiveInHierarchyFollowsEveryAncestorAndTellsComponentsOnce)
     EXPECT_EQ(log, (std::vector<std::string>{"enable button", "disable button", "enable button"}));
 }
 
+TEST(UiNode, APanelShownOrHiddenTellsOnlyWhatChangesEvenWhenAHandlerHidesMore)
+{
+    // A panel with three rows: the middle one hidden by its own flag, and the first row's
+    // enabling hides the last row before the walk reaches it.
+    struct HideOnEnable final : UiComponent {
+        UiNode* target = nullptr;
+        void OnEnable() override { target->SetActive(false); }
+    };
+    std::vector<std::string> log;
+    UiNode root("root");
+    UiNode& panel = root.AddChild("panel");
+    panel.SetActive(false);
+    UiNode& first = panel.AddChild("first");
+    UiNode& hidden = panel.AddChild("hidden");
+    UiNode& last = panel.AddChild("last");
+    for (UiNode* row : {&first, &hidden, &last}) row->Add<Recorder>(log);
+    hidden.SetActive(false);
+    first.Add<HideOnEnable>().target = &last;
+    ASSERT_TRUE(log.empty());
+
+    panel.SetActive(true);
+    EXPECT_EQ(log, std::vector<std::string>{"enable first"});
+    EXPECT_FALSE(last.IsActiveInHierarchy());
+    panel.SetActive(false);
+    hidden.SetActive(true);   // under a hidden panel: nothing to tell
+    EXPECT_EQ(log, (std::vector<std::string>{"enable first", "disable first"}));
+}
+
 TEST(UiNode, ChildrenKeepTheirOrderAndMoveBySiblingIndex)
 {
     UiNode root("root");
