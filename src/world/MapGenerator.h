@@ -74,6 +74,9 @@ public:
     float SpacingY = 1.0f;
     Vec2 characterVecCompensator{0.0f, 12.0f};   // offset of a group figure above its cell
     Color outOfSightValue = kDefaultOutOfSightValue;
+    // Numbers of the cells that may not wear outOfSightValue (new ones, lit ones): the sight
+    // pass darkens these, not the whole map. Cells add themselves (WalkableCell).
+    std::vector<int> cellsNotDark;
 
     // Art wired by the scene. Draws use the fixed counts of each array (3 ground, 5
     // deformations, 18 vegetations, 4 trees, 4 fog clouds), so the random sequence of a
@@ -942,6 +945,7 @@ private:
     void DropSightIndex();
     SightIndex sightIndex;
     bool sightIndexed = false;
+    std::optional<Color> cellsDarkenedWith;   // the dark of the last whole-map darkening
     void HideGroupsLeftOutOfSight();
     void StartNoiseAndHearing(HexPoint thisPoint, int ringRange, int hearingRange);
 

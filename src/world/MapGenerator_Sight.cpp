@@ -89,7 +89,16 @@ Routine MapGenerator::LineOfSightCoroutine()
 
 void MapGenerator::DarkenEverythingForSight()
 {
-    for (auto& cell : cells) cell->SetSightTint(outOfSightValue);
+    // While the dark stays the same, only the cells that left it (or never had a tint)
+    // change; a new dark tints them all.
+    if (cellsDarkenedWith != outOfSightValue) {
+        for (auto& cell : cells) cell->SetSightTint(outOfSightValue);
+        cellsDarkenedWith = outOfSightValue;
+    } else {
+        for (int number : cellsNotDark)
+            if (WalkableCell* cell = CellNumber(number)) cell->SetSightTint(outOfSightValue);
+    }
+    cellsNotDark.clear();
     for (auto& location : listOfLocations) location->SetOutOfSight();
     for (auto& car : listOfUsableCars) car->SetOutOfSight();
     for (auto& crate : SuppliesList) crate->supplies->SetOutOfSight();

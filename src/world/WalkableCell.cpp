@@ -60,6 +60,7 @@ WalkableCell::WalkableCell(MapGenerator& generator_, GameManager* manager_, HexP
     : generator(generator_), manager(manager_), myPoint(point), numberInGrid(number), position(position_),
       fogHex(generator_)
 {
+    generator.cellsNotDark.push_back(number);   // no sight tint yet
     for (Sprite* ground : {&groundSprite, &groundDeformation, &groundVegetation}) {
         ground->layer = SortingLayer::ground;
         ground->transform.position = position;
@@ -182,6 +183,9 @@ void WalkableCell::IncreaseWoodCuttingHere(int valueToIncrease)
 void WalkableCell::SetSightTint(Color tint)
 {
     if (sightTint == tint) return;
+    // A cell leaving the dark is one the next sight pass must darken again.
+    if (sightTint == generator.outOfSightValue && tint != generator.outOfSightValue)
+        generator.cellsNotDark.push_back(numberInGrid);
     sightTint = tint;
     // The road's child and its crack darken with it, or they would glow on a dark road.
     for (Sprite* s : {&groundSprite, &groundDeformation, &groundVegetation, &trees[0], &trees[1], &road, &roadTop,

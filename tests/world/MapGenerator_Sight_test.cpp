@@ -84,6 +84,30 @@ TEST(SightPass, EveryPassStartsDarkAndDeadOrPooledGroupsSeeNothing)
     EXPECT_TRUE(InSight(world, {1, 0}));
 }
 
+TEST(SightPass, ANewDarkReachesEveryCellAndLitCellsGoDarkAgain)
+{
+    WorldFixture world;
+    CharacterObject& group = world.AddPlayer({0, 0});
+    world.generator.SetLineOfSightForPlayerGroups();
+    const Color oldDark = world.generator.outOfSightValue;
+    ASSERT_EQ(world.Cell({3, 0}).groundSprite.transform.color.r, oldDark.r);
+    // A darker night: cells that never left the dark take it too.
+    world.generator.outOfSightValue = {0.2f, 0.2f, 0.25f, 1.0f};
+    group.myPoint = {-3, 0};
+    world.generator.SetLineOfSightForPlayerGroups();
+    for (HexPoint p : {HexPoint{3, 0}, HexPoint{0, 0}, HexPoint{1, 0}}) {
+        SCOPED_TRACE(ToString(p));
+        EXPECT_EQ(world.Cell(p).groundSprite.transform.color.r, 0.2f);
+        EXPECT_EQ(world.Cell(p).trees[0].transform.color.b, 0.25f);
+    }
+    EXPECT_TRUE(InSight(world, {-3, 0}));
+    // And back: the cells lit a pass ago are dark again, the new view is lit.
+    group.myPoint = {3, 0};
+    world.generator.SetLineOfSightForPlayerGroups();
+    EXPECT_EQ(world.Cell({-3, 0}).groundSprite.transform.color.r, 0.2f);
+    EXPECT_TRUE(InSight(world, {3, 0}));
+}
+
 TEST(SightPass, SitesCarsAndCratesFollowTheirCell)
 {
     WorldFixture world;
