@@ -92,6 +92,12 @@ bool GameManager::SplitJoinSourceIsCurrent() const
                       other->inventory.size() == s.otherItems);
 }
 
+bool GameManager::SplitJoinGroupsCanAct() const
+{
+    const SplitJoinSource& s = splitJoinSource;
+    return s.selected && s.selected->canAction && (!s.other || s.other->canAction);
+}
+
 CharacterStats* GameManager::SplitJoinMember(const SplitJoinEntry& entry) const
 {
     if (!SplitJoinSourceIsCurrent()) return nullptr;
@@ -120,7 +126,9 @@ int GameManager::SplitJoinSideCapacity(bool destinySide) const
 
 void GameManager::OpenSplitJoinGroupPanel(HexPoint pointClicked)
 {
-    if (!SelectedPlayerGroup()) return;
+    // A group whose walk or fight still plays is not split: see SplitJoinGroupsCanAct.
+    const CharacterObject* selected = SelectedPlayerGroup();
+    if (!selected || !selected->canAction) return;
     SplitJoinGroupPanel->SetActive(true);
     SplitJoinGroupPanel->SetLocalScale({1.0f, 1.0f});
     SetShown(SplitJoinQuestionConfirmation, false);
@@ -283,6 +291,11 @@ void GameManager::PressAcceptSplitJoinPanel()
         CloseSplitJoinGroupPanel();
         return;
     }
+    if (!SplitJoinGroupsCanAct()) {
+        LogInfo("GameManager: a group is still walking or fighting; nothing is moved");
+        CloseSplitJoinGroupPanel();
+        return;
+    }
     // A split makes its new group on the chosen hex, which must still be free: the
     // selected group may have walked onto it while the panel was open, and two groups on
     // one cell would leave it unmarked once either walks off.
@@ -423,7 +436,7 @@ void GameManager::MoveAllItemToDestiny()
 void GameManager::AcceptCurrentSplitJoinConfiguration()
 {
     CharacterObject* other = splitJoinSource.other;
-    if (!SplitJoinSourceIsCurrent() || !other) return;
+    if (!SplitJoinSourceIsCurrent() || !other || !SplitJoinGroupsCanAct()) return;
     CharacterObject& selected = *splitJoinSource.selected;
     std::vector<CharacterStats> members;
     for (const SplitJoinEntry& e : aux_destinyListOfChars)

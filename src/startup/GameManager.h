@@ -1474,6 +1474,10 @@ private:
     };
     SplitJoinSource splitJoinSource;
     bool SplitJoinSourceIsCurrent() const;
+    // Both groups can act: no walk or fight of theirs still plays. A running routine holds
+    // its group's members, and the group's dead leave only when it ends, so a group
+    // split or joined in between could carry a dead member off for good.
+    bool SplitJoinGroupsCanAct() const;
     CharacterObject* SplitJoinOtherGroupNow() const;
     void RetireGroupAfterSplitJoin(CharacterObject& group, bool clearSelection);
     std::vector<UiNode*> splitJoinPortraits[2];

@@ -161,6 +161,37 @@ TEST_F(ItemPanels, ADeadMembersShareIsCutOnAccept)
     EXPECT_EQ(group.inventory.size(), 7u);
 }
 
+TEST_F(ItemPanels, AGroupStillWalkingOrFightingIsNeitherSplitNorJoined)
+{
+    // A member fell in a fight that still plays (its group cannot act yet): splitting it
+    // off now would carry the dead member into a new group that no one ever checks.
+    CharacterObject& group = Group({0, 0}, {4, 2}, 2);
+    group.listOfCharacters[1].currentHealth = 0;
+    Show(group);
+    group.canAction = false;
+    manager.OpenSplitJoinGroupPanel({1, 0});
+    EXPECT_FALSE(manager.GetSplitJoinState().shown);
+
+    // Opened before the group set off, the panel moves nothing once it is under way.
+    group.canAction = true;
+    manager.OpenSplitJoinGroupPanel({1, 0});
+    ASSERT_TRUE(manager.GetSplitJoinState().shown);
+    manager.OnPressCharacterFromSelectedOnSplitJoin(1);
+    group.canAction = false;
+    manager.PressAcceptSplitJoinPanel();
+    EXPECT_FALSE(manager.GetSplitJoinState().shown);
+    EXPECT_EQ(Ids(group), (std::vector<int>{1, 2}));
+    EXPECT_EQ(generator.ReturnCharacterGroupIn({1, 0}), nullptr);
+
+    // Once it can act again, the split goes ahead.
+    group.canAction = true;
+    manager.OpenSplitJoinGroupPanel({1, 0});
+    manager.OnPressCharacterFromSelectedOnSplitJoin(0);
+    manager.PressAcceptSplitJoinPanel();
+    EXPECT_EQ(Ids(group), (std::vector<int>{2}));
+    ASSERT_NE(generator.ReturnCharacterGroupIn({1, 0}), nullptr);
+}
+
 TEST_F(ItemPanels, SplittingOntoAnEmptyCellMakesANewGroupThereWithItsItems)
 {
     CharacterObject& group = Group({0, 0}, {4, 2, 1}, 6);
