@@ -252,7 +252,7 @@ bool UiNode::ParentToLocalIn(const Rect& pr, Vec2 parentPoint, Vec2& local) cons
     const Vec2 origin = transform.position + Vec2{lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
     Vec2 d = parentPoint - origin;
     if (transform.rotationDegrees != 0.0f) d = UiAffine::Rotation(-transform.rotationDegrees).ApplyVector(d);
-    local = {d.x / scale.x, d.y / scale.y};
+    local = scale == Vec2{1.0f, 1.0f} ? d : Vec2{d.x / scale.x, d.y / scale.y};   // most nodes are unscaled
     return true;
 }
 

@@ -261,8 +261,11 @@ void UiSystem::RefreshHover(Vec2 delta)
     // chain stale at once.
     hoverVersion = UiNode::ActivityVersion();
     UiNode* hit = Raycast(pointer);
-    std::vector<UiNode*> chain;
-    for (UiNode* n = hit; n; n = n->Parent()) chain.push_back(n);
+    // Under a still pointer the chain is mostly the same: then no one enters or leaves.
+    hoverScratch.clear();
+    for (UiNode* n = hit; n; n = n->Parent()) hoverScratch.push_back(n);
+    if (hoverScratch == hoverChain) return;
+    const std::vector<UiNode*> chain = hoverScratch;
     const std::vector<UiNode*> old = hoverChain;
     hoverChain = chain;
     auto contains = [](const std::vector<UiNode*>& list, UiNode* n) {

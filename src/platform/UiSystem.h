@@ -153,6 +153,7 @@ private:
 
     Vec2 pointer{-1.0f, -1.0f};
     std::vector<UiNode*> hoverChain;   // deepest first
+    std::vector<UiNode*> hoverScratch;   // this refresh's chain, before it is compared
     std::uint64_t hoverVersion = ~0ull;   // UiNode::ActivityVersion() the chain was found at
     std::array<ButtonState, kPointerButtonCount> buttons{};
     UiComponent* focused = nullptr;
