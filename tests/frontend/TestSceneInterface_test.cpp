@@ -1,25 +1,14 @@
-#include "SeededScenes.h"
+#include "HeadlessScenes.h"
 #include "frontend/GameScenes.h"
 #include "frontend/TestScene.h"
-#include "platform/FrameLoop.h"
-#include "platform/HeadlessDisplay.h"
-#include "platform/Input.h"
-#include "platform/RecordingRenderer.h"
-#include "platform/SpriteAtlas.h"
 
 #include <gtest/gtest.h>
 
 // The test scene's interface driven by mouse events through the frame loop, on a
 // 1280 x 720 screen (interface scale 1). Notification entries are 56 units wide, 6 apart,
 // from (16, 84) below the top-left corner: entry i is centred at (44 + 62 i, 112).
-class TestSceneInterfaceTest : public ::testing::Test {
+class TestSceneInterfaceTest : public HeadlessScenesTest {
 protected:
-    TestSceneInterfaceTest() : loop(scenes, atlas, display)
-    {
-        RegisterSeededGameScenes(scenes);
-        renderer.width = 1280;
-        renderer.height = 720;
-    }
     void SetUp() override
     {
         ASSERT_TRUE(loop.StartWith("testScene", input));
@@ -27,13 +16,6 @@ protected:
     }
     TestScene& Scene() { return *static_cast<TestScene*>(scenes.ActiveScene()); }
     TestSceneInterface& Hud() { return *Scene().Interface(); }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            loop.RunFrame(kMicrosPerSecond / 60, input, renderer);
-            input.BeginFrame();
-        }
-    }
     void Click(Vec2 at, MouseButton b)
     {
         input.OnMouseMove(at);
@@ -43,13 +25,6 @@ protected:
         input.OnMouseButton(b, false, at);
         Frames(1);
     }
-
-    SceneManager scenes;
-    SpriteAtlas atlas;
-    HeadlessDisplay display;
-    FrameLoop loop;
-    RecordingRenderer renderer;
-    InputState input;
 };
 
 TEST_F(TestSceneInterfaceTest, NotificationClicksMoveTheCameraOrOnlyDismiss)
